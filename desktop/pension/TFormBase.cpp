@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/common/AppException.h"
+#include "desktop/common/ConfereNaSaida.h"
 #include "desktop/common/HabilitaCampos.h"
 
 namespace {
@@ -119,6 +120,7 @@ TFormBase::TFormBase(QWidget* parent) : TForm(parent)
     layout->addWidget(PnConf);
 
     connect(BtnSair, &QPushButton::clicked, this, &TFormBase::BtnSairClick);
+    saidas_ = new ConfereNaSaida(BtnCancel);
 }
 
 QPushButton* TFormBase::botaoDaBarra(QHBoxLayout* barra, const QString& nome, const QString& texto, QFrame** painel)
@@ -142,6 +144,11 @@ QPushButton* TFormBase::adicionaBotao(const QString& nome, const QString& texto)
     barra_->removeWidget(painel);
     barra_->insertWidget(barra_->count() - 1, painel);
     return b;
+}
+
+void TFormBase::confereAoSair(QLineEdit* campo, std::function<void()> confere)
+{
+    saidas_->liga(campo, std::move(confere));
 }
 
 void TFormBase::ligaBotoes(const Acoes& acoes)

@@ -11,6 +11,8 @@ class QPushButton;
 class QVBoxLayout;
 class QHBoxLayout;
 class QKeyEvent;
+class QLineEdit;
+class ConfereNaSaida;
 
 // The base window of the pension registration windows: the title panel, the toolbar of record
 // actions (Inserir, Alterar, Excluir, Localizar, Imprimir, each on a panel of its own so a window can
@@ -67,6 +69,8 @@ protected:
     QVBoxLayout* corpo() const { return corpo_; }
     // Adds a button to the toolbar, after the five of the base.
     QPushButton* adicionaBotao(const QString& nome, const QString& texto);
+    // The check of a field on leaving it (ConfereNaSaida): never on the way to Cancelar.
+    void confereAoSair(QLineEdit* campo, std::function<void()> confere);
     void keyPressEvent(QKeyEvent* evento) override;
     void reject() override;
 
@@ -74,6 +78,7 @@ private:
     QPushButton* botaoDaBarra(QHBoxLayout* barra, const QString& nome, const QString& texto, QFrame** painel);
     QVBoxLayout* corpo_;
     QHBoxLayout* barra_;
+    ConfereNaSaida* saidas_;  // BtnCancel's
 };
 
 // Enter or Down moves the focus to the next control and Up to the previous one, in every control of

@@ -86,8 +86,8 @@ TFrmCadFundoInv::TFrmCadFundoInv(QWidget* parent)
     connect(BtnLayout, &QPushButton::clicked, this, guardSlot([this] { BtnLayoutClick(); }));
     connect(btnImporta, &QPushButton::clicked, this, guardSlot([this] { btnImportaClick(); }));
     connect(btnEntidade, &QToolButton::clicked, this, guardSlot([this] { btnEntidadeClick(); }));
-    connect(EdEntidade, &QLineEdit::editingFinished, this, guardSlot([this] { saiDaEntidade(); }));
-    connect(EdCNPJ, &QLineEdit::editingFinished, this, guardSlot([this] { saiDoCnpj(); }));
+    confereAoSair(EdEntidade, [this] { saiDaEntidade(); });
+    confereAoSair(EdCNPJ, [this] { saiDoCnpj(); });
     connect(EdRendaFixa, &QComboBox::currentIndexChanged, this, [this] {
         if (emEdicao() && !mostrando_)
             EdMoeda->setEnabled(audesp::EnquadramentoNoExterior(EdRendaFixa->currentData().toInt()));
@@ -100,10 +100,9 @@ TFrmCadFundoInv::TFrmCadFundoInv(QWidget* parent)
             if (marcado && !mostrando_) aplicaTipo(true);
         });
     connect(partes[4].tipoDocumento, &QComboBox::currentIndexChanged, this, [this] { aplicaMascaraGestor(); });
-    connect(partes[4].documento, &QLineEdit::editingFinished, this, guardSlot([this] { saiDoDocumentoDoGestor(); }));
+    confereAoSair(partes[4].documento, [this] { saiDoDocumentoDoGestor(); });
     for (int aba : {0, 1, 2, 3, 5})
-        connect(partes[static_cast<std::size_t>(aba)].documento, &QLineEdit::editingFinished, this,
-                guardSlot([this, aba] { saiDoCnpjDaParte(aba); }));
+        confereAoSair(partes[static_cast<std::size_t>(aba)].documento, [this, aba] { saiDoCnpjDaParte(aba); });
     escolheFundo = [this]() -> std::optional<int> {
         TFrmLocFundoInvest pesquisa(this);
         if (pesquisa.exec() != QDialog::Accepted || pesquisa.CdsLista.isEmpty()) return std::nullopt;

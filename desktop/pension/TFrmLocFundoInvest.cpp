@@ -15,6 +15,7 @@
 #include "data/TDM.h"
 #include "desktop/common/AppException.h"
 #include "desktop/common/CaptionForm.h"
+#include "desktop/common/ConfereNaSaida.h"
 #include "desktop/common/DatasetModel.h"
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
 #include "desktop/pension/CamposVinculados.h"
@@ -63,7 +64,8 @@ TFrmLocFundoBase::TFrmLocFundoBase(const QString& nome, const QString& titulo, Q
 
     connect(BtnPesquisar, &QPushButton::clicked, this, guardSlot([this] { Pesquisa(); }));
     connect(btnEntidade, &QToolButton::clicked, this, guardSlot([this] { btnEntidadeClick(); }));
-    connect(EdEntidade, &QLineEdit::editingFinished, this, guardSlot([this] { saiDaEntidade(); }));
+    auto* saidas = new ConfereNaSaida(BtnCancel);  // the button owns it
+    saidas->liga(EdEntidade, [this] { saiDaEntidade(); });
     connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &QTableView::doubleClicked, this, &QDialog::accept);

@@ -133,9 +133,9 @@ TFrmRIRPP::TFrmRIRPP(QWidget* parent)
                 [this] { BtnImprimirClick(); }});
     connect(BtnFundo, &QPushButton::clicked, this, guardSlot([this] { BtnFundoClick(); }));
     connect(btncadfundo, &QToolButton::clicked, this, guardSlot([this] { btncadfundoClick(); }));
-    connect(EdCodFI, &QLineEdit::editingFinished, this, guardSlot([this] { EdCodFIExit(); }));
+    confereAoSair(EdCodFI, [this] { EdCodFIExit(); });
     connect(EdMes, &QComboBox::activated, this, guardSlot([this] { EdMesExit(); }));
-    connect(EdVlrRisco->lineEdit(), &QLineEdit::editingFinished, this, guardSlot([this] { EdVlrRiscoExit(); }));
+    confereAoSair(EdVlrRisco->lineEdit(), [this] { EdVlrRiscoExit(); });
 
     escolheFundo = [this]() -> std::optional<int> {
         TFrmLocFundoInvest pesquisa(this);

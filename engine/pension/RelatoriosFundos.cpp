@@ -12,23 +12,29 @@ namespace {
 using namespace relatorio;
 
 constexpr const char* Valor = "#,0.00;-#,0.00";
+// What a column leaves blank before the next one, so that neighbouring texts never touch.
+constexpr double EntreColunas = 1;
 
 struct Coluna {
     const char* titulo;
     const char* campo;
-    double largura;
+    double largura;  // with the blank before the next column
     const char* mascara;
     Alinhamento alinhamento;
+    bool quebra = false;  // a long text wraps within the column, the line growing
 };
 
 void AdicionaColunas(Definicao& r, double y, const std::initializer_list<Coluna>& colunas, const char* pipeline)
 {
     double x = 0;
     for (const Coluna& c : colunas) {
+        const double largura = c.largura - EntreColunas;
         r.cabecalhoPagina.adiciona(
-            Rotulo(std::string("Tit_") + c.campo, x, y, c.largura, c.titulo, Negrito(7), c.alinhamento));
-        r.detalhe.adiciona(CampoDe(std::string("ppDBText_") + c.campo, x, 1, c.largura, c.campo, c.mascara,
-                                   c.alinhamento, Tamanho(7), pipeline));
+            Rotulo(std::string("Tit_") + c.campo, x, y, largura, c.titulo, Negrito(7), c.alinhamento));
+        Elemento campo = CampoDe(std::string("ppDBText_") + c.campo, x, 1, largura, c.campo, c.mascara, c.alinhamento,
+                                 Tamanho(7), pipeline);
+        campo.estica = c.quebra;
+        r.detalhe.adiciona(std::move(campo));
         x += c.largura;
     }
 }
@@ -66,27 +72,36 @@ Definicao DefinicaoMovimentosDoMes()
     Definicao r = Cabecalho("RELATORIO", "Movimentações do Fundo de Investimentos", PipelineMovimentos);
     const double largura = r.pagina.larguraUtil();
     Banda& c = r.cabecalhoPagina;
-    c.adiciona(Rotulo("Titulo", 0, 20, 95, "Movimentações do Fundo de Investimentos do Mês de ", Negrito(10)));
-    c.adiciona(Rotulo("lbMes", 95, 20, 50, "", Negrito(10)));
+    // The title's whole text fits in the face the program prints with (Arial, or the wider DejaVu Sans
+    // that stands for it where Arial is missing), and the month follows it.
+    constexpr double Titulo = 111;
+    c.adiciona(Rotulo("Titulo", 0, 20, Titulo, "Movimentações do Fundo de Investimentos do Mês de ", Negrito(10)));
+    c.adiciona(Rotulo("lbMes", Titulo, 20, 45, "", Negrito(10)));
     Elemento consolidado = Rotulo("lbConsolidado", largura - 40, 20, 40, "CONSOLIDADO", Negrito(9));
     consolidado.visivel = false;
     c.adiciona(consolidado);
     c.adiciona(Regua("Linha1", 26, largura));
+    // Each column as wide as its caption or its widest value (a CNPJ, an amount of hundreds of
+    // millions) needs; the fund's name takes the rest and wraps.
+    constexpr double Entidade = 14, Documento = 26.5, Percentual = 19, Quantia = 21;
+    const double nome = largura - Entidade - Documento - Percentual - 5 * Quantia;
     AdicionaColunas(r, 27,
-                    {{"Entidade", "EMPRESA", 14, "00000", Alinhamento::Esquerda},
-                     {"Nome do Fundo", "NOMEFUNDO", 52, "", Alinhamento::Esquerda},
-                     {"Doc.", "CNPJ", 26, "", Alinhamento::Esquerda},
-                     {"% Investido.", "PERCINVESTIDO", 15, Valor, Alinhamento::Direita},
-                     {"Resgate", "RESGATE", 18, Valor, Alinhamento::Direita},
-                     {"Reinvest.", "REINVESTIMENTO", 18, Valor, Alinhamento::Direita},
-                     {"Rend. no Per.", "RENDIMENTOPERIODO", 18, Valor, Alinhamento::Direita},
-                     {"Tot. Rend.", "RENDIMENTOTOTAL", 18, Valor, Alinhamento::Direita},
-                     {"Saldo", "SALDO", 18, Valor, Alinhamento::Direita}},
+                    {{"Entidade", "EMPRESA", Entidade, "00000", Alinhamento::Esquerda},
+                     {"Nome do Fundo", "NOMEFUNDO", nome, "", Alinhamento::Esquerda, true},
+                     {"Doc.", "CNPJ", Documento, "", Alinhamento::Esquerda},
+                     {"% Investido.", "PERCINVESTIDO", Percentual, Valor, Alinhamento::Direita},
+                     {"Resgate", "RESGATE", Quantia, Valor, Alinhamento::Direita},
+                     {"Reinvest.", "REINVESTIMENTO", Quantia, Valor, Alinhamento::Direita},
+                     {"Rend. no Per.", "RENDIMENTOPERIODO", Quantia, Valor, Alinhamento::Direita},
+                     {"Tot. Rend.", "RENDIMENTOTOTAL", Quantia, Valor, Alinhamento::Direita},
+                     {"Saldo", "SALDO", Quantia, Valor, Alinhamento::Direita}},
                     PipelineMovimentos);
     c.adiciona(Regua("Linha2", 32, largura));
     c.altura = 34;
+    // The green band covers the whole line, however many lines the fund's name took.
     Elemento faixa = Componente(TipoElemento::Retangulo, "ppShapeFaixa", 0, 0, largura, 5);
     faixa.preenchido = true;
+    faixa.estica = true;
     r.detalhe.elementos.insert(r.detalhe.elementos.begin(), faixa);
     Elemento data = Componente(TipoElemento::Variavel, "ppSystemVariable2", 0, 1, 60, 4);
     data.variavel = Variavel::DataHoraImpressao;

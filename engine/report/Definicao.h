@@ -63,7 +63,8 @@ struct Elemento {
     Fonte fonte;
     Alinhamento alinhamento = Alinhamento::Esquerda;
     bool visivel = true;
-    bool estica = false;      // Texto, Campo, Memo: wraps and makes the band grow
+    bool estica = false;      // Texto, Campo, Memo: wraps and makes the band grow; Retangulo: reaches
+                              // down to the bottom of the band as it grew
     bool preenchido = false;  // Retangulo
     friend bool operator==(const Elemento&, const Elemento&) = default;
 };

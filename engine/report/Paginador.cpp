@@ -242,6 +242,7 @@ private:
     std::vector<Atomo> mede(const Banda& banda, const Contexto& ctx, double& altura) const
     {
         std::vector<Atomo> atomos;
+        std::vector<std::size_t> aoFundo;  // the shapes that reach the bottom of the band
         altura = banda.altura;
         for (const auto& e : banda.elementos) {
             if (!e.visivel || !regiaoVisivel(banda, e.regiao)) continue;
@@ -256,6 +257,7 @@ private:
             if (e.tipo == TipoElemento::Linha || e.tipo == TipoElemento::Retangulo) {
                 base.tipo = e.tipo == TipoElemento::Linha ? TipoItem::Linha : TipoItem::Retangulo;
                 base.altura = e.altura;
+                if (e.tipo == TipoElemento::Retangulo && e.estica) aoFundo.push_back(atomos.size());
                 atomos.push_back({e.y, e.tipo == TipoElemento::Linha ? 0.0 : e.altura, base, std::nullopt});
             } else if (e.tipo == TipoElemento::Variavel) {
                 base.altura = e.altura;
@@ -281,6 +283,10 @@ private:
                 }
             }
             altura = std::max(altura, fundo);
+        }
+        for (std::size_t i : aoFundo) {
+            Atomo& forma = atomos[i];
+            forma.altura = forma.item.altura = std::max(forma.altura, altura - forma.y);
         }
         std::stable_sort(atomos.begin(), atomos.end(), [](const Atomo& a, const Atomo& b) { return a.y < b.y; });
         return atomos;

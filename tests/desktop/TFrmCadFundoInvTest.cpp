@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
@@ -16,14 +18,21 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QWindow>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "CidadeTeste.h"
 #include "QuandoAbrir.h"
 #include "data/Valores.h"
 #include "desktop/app/InicioAudesp.h"
+#include "desktop/common/DialogosQt.h"
 #include "desktop/controls/TEvDateEdit.h"
 #include "desktop/controls/TEvNumEdit.h"
+#include "desktop/lookups/TFrmPesquisaEmpresa.h"
 #include "desktop/monthly/Tfrmmensais.h"
 #include "desktop/pension/TFrmAjudaPadrao.h"
 #include "desktop/pension/TFrmCadFundoInv.h"
@@ -31,6 +40,7 @@
 #include "desktop/pension/TFrmImpRIRPP.h"
 #include "desktop/pension/TFrmLocFundoInvest.h"
 #include "desktop/pension/TFrmRIRPP.h"
+#include "settings/Sessao.h"
 #include "support/DialogosGravados.h"
 
 namespace {
@@ -64,6 +74,26 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
     }
     static QWidget* foco() { return QApplication::focusWidget(); }
+    // What a new fund needs besides its CNPJ and name: the framing, the amounts, the dates and the
+    // entity.
+    static void preencheOsValores(TFrmCadFundoInv& janela)
+    {
+        janela.EdRendaFixa->setCurrentIndex(janela.EdRendaFixa->findData(QStringLiteral("305")));
+        for (TEvNumEdit* e :
+             {janela.EdLimite, janela.EdPercInvestido, janela.EdPercAutorizado, janela.EdPatrimonio, janela.EdPrazo,
+              janela.EdValorInicial, janela.EdQtdCotistas, janela.EdQtdCotas, janela.EdValorCota})
+            e->setText(QStringLiteral("1"));
+        janela.EdDataInicial->setDate(QDate(2022, 1, 3));
+        janela.EdEntidade->setText(QStringLiteral("1"));
+        janela.EdMesAno->setText(QStringLiteral("01/2022"));
+    }
+    // A click on a button, and the turn of the event loop in which the window settles its focus,
+    // as it has before the user's next key or click.
+    static void aperta(QAbstractButton* botao)
+    {
+        QTest::mouseClick(botao, Qt::LeftButton);
+        QTest::qWait(0);
+    }
 };
 
 TEST_F(JanelasDeFundos, EscFechaNaNavegacaoECancelaNaEdicao)
@@ -180,6 +210,238 @@ TEST_F(JanelasDeFundos, CnpjInvalidoNaSaidaVoltaOFoco)
     EXPECT_EQ(dialogos->textos(), std::vector<std::string>{"CNPJ Inválido!!!"});
     QTest::qWait(0);
     EXPECT_EQ(foco(), janela.EdCNPJ);
+}
+
+// The window's messages as the program shows them, in modal boxes, and clicks as a clerk makes them:
+// a click whose press opens a modal window (a message, a lookup) has its release taken by that
+// window, which blocks the one clicked; a box is then answered with its OK, after which its window
+// is active again (as a window manager makes it). While it lives the session shows its messages
+// so; they are recorded as the recorder records them.
+class CaixasNaTela : public audesp::teste::DialogosGravados {
+public:
+    CaixasNaTela() : anteriores_(audesp::sessao().dialogos)
+    {
+        audesp::sessao().dialogos = std::shared_ptr<audesp::Dialogos>(this, [](audesp::Dialogos*) {});
+    }
+    ~CaixasNaTela() override { audesp::sessao().dialogos = anteriores_; }
+    CaixasNaTela(const CaixasNaTela&) = delete;
+    CaixasNaTela& operator=(const CaixasNaTela&) = delete;
+
+    void MostraMensagem(const std::string& texto, audesp::TipoDialogo tipo, audesp::Botoes botoes) override
+    {
+        DialogosGravados::MostraMensagem(texto, tipo, botoes);
+        QWidget* janela = QApplication::activeWindow();
+        std::unique_ptr<QMessageBox> caixa(DialogosQt::CriaCaixa(texto, tipo, botoes, audesp::Botao::mbOK, janela));
+        QTimer::singleShot(0, caixa.get(), [this, c = caixa.get()] {
+            soltaOBotao();
+            if (QAbstractButton* ok = c->defaultButton())
+                ok->click();
+            else
+                c->accept();
+        });
+        caixa->exec();
+        if (janela) janela->activateWindow();
+    }
+
+    // A click on `w` through the window system, as the mouse gives it.
+    void clica(QWidget* w)
+    {
+        janela_ = w->window()->windowHandle();
+        ponto_ = w->mapTo(w->window(), w->rect().center());
+        QTest::mousePress(janela_, Qt::LeftButton, {}, ponto_);
+        soltaOBotao();
+    }
+    // The release of the click under way (a modal window a test answers calls it first).
+    void soltaOBotao()
+    {
+        if (!janela_) return;
+        QTest::mouseRelease(std::exchange(janela_, nullptr), Qt::LeftButton, {}, ponto_);
+    }
+
+private:
+    std::shared_ptr<audesp::Dialogos> anteriores_;
+    QWindow* janela_ = nullptr;
+    QPoint ponto_;
+};
+
+// A CNPJ another fund already has: leaving the field says so once and takes the focus back; Cancelar
+// (a click or Esc), reached right away or after the message, abandons the record and says nothing.
+// The stored case is the demo's: an imported fund with the CNPJ of one of the exercise.
+TEST_F(JanelasDeFundos, CancelarAbandonaUmCnpjRepetidoSemRepetirOAviso)
+{
+    fundo(1, "FUNDO TESOURO", 301);
+    fundo(2, "FUNDO DO EXERCICIO", 301, "22.333.444/0001-55");
+    fundo(3, "FUNDO IMPORTADO", 301, "22.333.444/0001-55");
+    const std::string repetido = "CNPJ já Cadatradado para o Fundo FUNDO TESOURO!!!";
+    const struct {
+        const char* caso;
+        bool alteraOImportado;
+        bool saiAntes;
+        bool comEsc;
+    } casos[] = {{"typed and left, then Cancelar", false, true, false},
+                 {"typed and left, then Esc", false, true, true},
+                 {"typed, then Cancelar", false, false, false},
+                 {"typed, then Esc", false, false, true},
+                 {"Alterar on the stored duplicate, then Cancelar", true, false, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        CaixasNaTela caixas;
+        TFrmCadFundoInv janela;
+        ativa(janela);
+        if (c.alteraOImportado) {
+            janela.escolheFundo = [] { return std::optional<int>(3); };
+            QTest::mouseClick(janela.BtnLocalizar, Qt::LeftButton);
+            aperta(janela.BtnAlterar);
+            ASSERT_EQ(janela.EdCNPJ->text(), QStringLiteral("22.333.444/0001-55"));
+            ASSERT_EQ(foco(), janela.EdCNPJ);
+        } else {
+            aperta(janela.BtnIncluir);
+            janela.EdCNPJ->setFocus();
+            QTest::keyClicks(janela.EdCNPJ, QStringLiteral("11222333000181"));
+        }
+        if (c.saiAntes) {
+            caixas.clica(janela.EdNome);
+            EXPECT_EQ(caixas.textos(), std::vector<std::string>{repetido});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return foco() == janela.EdCNPJ; })) << "the focus back";
+        }
+        if (c.comEsc)
+            QTest::keyClick(janela.EdCNPJ, Qt::Key_Escape);
+        else
+            caixas.clica(janela.BtnCancel);
+        EXPECT_FALSE(janela.BtnCancel->isEnabled()) << "the edit is abandoned";
+        EXPECT_TRUE(janela.isVisible());
+        QTest::qWait(0);
+        EXPECT_EQ(caixas.textos().size(), c.saiAntes ? 1u : 0u) << "no second message";
+        EXPECT_EQ(janela.modulo().CdsLista.recordCount(), 3);
+        EXPECT_EQ(texto("SELECT COUNT(*) FROM TABFUNDOINVEST"), "3") << "nothing saved";
+    }
+}
+
+// After the message on leaving, Confirmar still refuses the duplicate: it says so and saves nothing.
+TEST_F(JanelasDeFundos, ConfirmarRecusaOCnpjRepetidoDepoisDoAvisoNaSaida)
+{
+    fundo(1, "FUNDO TESOURO", 301);
+    const std::string repetido = "CNPJ já Cadatradado para o Fundo FUNDO TESOURO!!!";
+    CaixasNaTela caixas;
+    TFrmCadFundoInv janela;
+    ativa(janela);
+    aperta(janela.BtnIncluir);
+    preencheOsValores(janela);
+    janela.EdCNPJ->setFocus();
+    QTest::keyClicks(janela.EdCNPJ, QStringLiteral("11222333000181"));
+    caixas.clica(janela.EdNome);
+    QTest::keyClicks(janela.EdNome, QStringLiteral("FUNDO REPETIDO"));
+    caixas.clica(janela.BtnOk);
+    EXPECT_EQ(caixas.textos(), (std::vector<std::string>{repetido, repetido}));
+    EXPECT_TRUE(janela.BtnOk->isEnabled()) << "still editing";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return foco() == janela.EdCNPJ; }));
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM TABFUNDOINVEST"), "1");
+}
+
+// A press on Cancelar released elsewhere cancels nothing: the check of the field left for it runs
+// once the focus moves on (to Confirmar here), and the invalid CNPJ is not let through.
+TEST_F(JanelasDeFundos, CampoDeixadoParaOCancelarSemCliqueAindaEConferido)
+{
+    CaixasNaTela caixas;
+    TFrmCadFundoInv janela;
+    ativa(janela);
+    aperta(janela.BtnIncluir);
+    janela.EdCNPJ->setFocus();
+    QTest::keyClicks(janela.EdCNPJ, QStringLiteral("11222333000100"));
+    QWindow* tela = janela.windowHandle();
+    auto centro = [&](QWidget* w) { return w->mapTo(&janela, w->rect().center()); };
+    QTest::mousePress(tela, Qt::LeftButton, {}, centro(janela.BtnCancel));
+    QTest::mouseRelease(tela, Qt::LeftButton, {}, centro(janela.EdNome));
+    EXPECT_TRUE(janela.BtnCancel->isEnabled()) << "no click, no cancel";
+    EXPECT_TRUE(caixas.textos().empty());
+    caixas.clica(janela.BtnOk);
+    EXPECT_EQ(caixas.textos(), std::vector<std::string>{"CNPJ Inválido!!!"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return foco() == janela.EdCNPJ; }));
+    EXPECT_TRUE(janela.BtnOk->isEnabled()) << "still editing";
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM TABFUNDOINVEST"), "0");
+}
+
+// Every other check on leaving a field of the fund windows lets Cancelar through the same way: no
+// message, no lookup, the edit abandoned.
+TEST_F(JanelasDeFundos, CancelarPassaPorCadaConferenciaNaSaida)
+{
+    fundo(1, "FUNDO COM RISCO", 305);
+    fundo(2, "FUNDO SEM O NOVO ENQUADRAMENTO", 150, "22.333.444/0001-55");
+    struct Caso {
+        const char* caso;
+        // Opens its window in edit mode with the wrong text typed into the field and clicks Cancelar;
+        // true when the edit was abandoned.
+        std::function<bool(CaixasNaTela&)> cancela;
+    };
+    auto cadastro = [this](auto digita) {
+        return [this, digita](CaixasNaTela& caixas) {
+            TFrmCadFundoInv janela;
+            ativa(janela);
+            aperta(janela.BtnIncluir);
+            digita(janela);
+            caixas.clica(janela.BtnCancel);
+            return !janela.BtnCancel->isEnabled();
+        };
+    };
+    auto movimento = [this](const QString& fundo, auto campo, const QString& valor) {
+        return [this, fundo, campo, valor](CaixasNaTela& caixas) {
+            TFrmRIRPP janela;
+            ativa(janela);
+            aperta(janela.BtnIncluir);
+            QLineEdit* edit = campo(janela);
+            if (edit != janela.EdCodFI) {
+                janela.EdCodFI->setText(fundo);
+                janela.EdCodFIExit();
+            }
+            edit->setFocus();
+            edit->setText(valor);
+            caixas.clica(janela.BtnCancel);
+            return !janela.BtnCancel->isEnabled();
+        };
+    };
+    auto digitaEm = [](QLineEdit* edit, const QString& valor) {
+        edit->setFocus();
+        edit->setText(valor);
+    };
+    const std::vector<Caso> casos{
+        {"the custodian's CNPJ", cadastro([&](TFrmCadFundoInv& j) {
+             j.PageControl1->setCurrentIndex(0);
+             digitaEm(j.partes[0].documento, QStringLiteral("11.222.333/0001-00"));
+         })},
+        {"the manager's CPF", cadastro([&](TFrmCadFundoInv& j) {
+             j.PageControl1->setCurrentIndex(4);
+             j.partes[4].tipoDocumento->setCurrentIndex(1);
+             digitaEm(j.partes[4].documento, QStringLiteral("111.444.777-00"));
+         })},
+        {"the fund's entity", cadastro([&](TFrmCadFundoInv& j) { digitaEm(j.EdEntidade, QStringLiteral("77")); })},
+        {"the movement's fund", movimento(
+                                    QString(), [](TFrmRIRPP& j) { return j.EdCodFI; }, QStringLiteral("2"))},
+        {"the movement's value at risk",
+         movimento(
+             QStringLiteral("1"), [](TFrmRIRPP& j) { return j.EdVlrRisco->lineEdit(); }, QStringLiteral("100,01"))},
+        {"the fund lookup's entity", [&](CaixasNaTela& caixas) {
+             TFrmLocFundoInvest pesquisa;
+             ativa(pesquisa);
+             digitaEm(pesquisa.EdEntidade, QStringLiteral("77"));
+             caixas.clica(pesquisa.BtnCancel);
+             return !pesquisa.isVisible() && pesquisa.result() == QDialog::Rejected;
+         }}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        CaixasNaTela caixas;
+        int pesquisas = 0;
+        audesp::teste::QuandoAbrir quandoAbrir;
+        quandoAbrir.modal<TFrmPesquisaEmpresa>([&](TFrmPesquisaEmpresa& p) {
+            ++pesquisas;
+            caixas.soltaOBotao();
+            p.reject();
+        });
+        EXPECT_TRUE(c.cancela(caixas)) << "the edit is abandoned";
+        EXPECT_TRUE(caixas.textos().empty());
+        EXPECT_EQ(pesquisas, 0) << "no entity lookup";
+    }
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM TABFUNDOINVEST"), "2");
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM TABFUNDOINVESTMOV"), "0");
 }
 
 TEST_F(JanelasDeFundos, MovimentoDeFundoSemRiscoZeraEDesabilitaOVaR)
@@ -323,16 +585,9 @@ TEST_F(JanelasDeFundos, RecusaDaCorretoraFicaEmEdicaoEASegundaConfirmacaoGrava)
     TFrmCadFundoInv janela;
     ativa(janela);
     QTest::mouseClick(janela.BtnIncluir, Qt::LeftButton);
-    janela.EdRendaFixa->setCurrentIndex(janela.EdRendaFixa->findData(QStringLiteral("305")));
+    preencheOsValores(janela);
     janela.EdCNPJ->setText(QStringLiteral("11.222.333/0001-81"));
     janela.EdNome->setText(QStringLiteral("FUNDO IMA-B"));
-    for (TEvNumEdit* e :
-         {janela.EdLimite, janela.EdPercInvestido, janela.EdPercAutorizado, janela.EdPatrimonio, janela.EdPrazo,
-          janela.EdValorInicial, janela.EdQtdCotistas, janela.EdQtdCotas, janela.EdValorCota})
-        e->setText(QStringLiteral("1"));
-    janela.EdDataInicial->setDate(QDate(2022, 1, 3));
-    janela.EdEntidade->setText(QStringLiteral("1"));
-    janela.EdMesAno->setText(QStringLiteral("01/2022"));
     janela.EdTipoEnvio->setCurrentIndex(0);
     janela.partes[1].nome->setText(QStringLiteral("RECUSADA"));
     janela.partes[1].documento->setText(QStringLiteral("11.222.333/0001-81"));

@@ -113,6 +113,32 @@ TEST_F(PaginadorTest, AntesDeImprimirMudaSoALinhaDaVez)
     EXPECT_NE(juntaTextos(documento).find("FORNECEDOR X"), std::string::npos);
 }
 
+// A stretching shape (a row's band of colour) covers its band as the wrapped text made it grow; a
+// plain one keeps its height.
+TEST_F(PaginadorTest, FormaQueEsticaCobreABandaQueCresceu)
+{
+    auto& detalhe = relatorio.detalhe;
+    detalhe.subrelatorios.clear();
+    for (auto& e : detalhe.elementos)
+        if (e.nome == "pptit") {
+            e.largura = 10;  // five characters a line: Caixa, Ban|cos, Forne|cedor|es
+            e.estica = true;
+        }
+    Elemento faixa = Componente(TipoElemento::Retangulo, "ppFaixa", 0, 0, 190, 5);
+    faixa.preenchido = true;
+    faixa.estica = true;
+    const Elemento fixa = Componente(TipoElemento::Retangulo, "ppFixa", 0, 0, 190, 5);
+    detalhe.elementos.insert(detalhe.elementos.begin(), {faixa, fixa});
+    const auto documento = monta();
+    std::vector<double> faixas, fixas;
+    for (const auto& item : documento.paginas[0].itens) {
+        if (item.nome == "ppFaixa") faixas.push_back(item.altura);
+        if (item.nome == "ppFixa") fixas.push_back(item.altura);
+    }
+    EXPECT_EQ(faixas, (std::vector<double>{5, 9, 13.5})) << "the band's own height, then two and three lines";
+    EXPECT_EQ(fixas, (std::vector<double>{5, 5, 5}));
+}
+
 TEST_F(PaginadorTest, RelatorioSemLinhasImprimeSoCabecalhoSumarioERodape)
 {
     contas.emptyDataSet();
