@@ -52,6 +52,8 @@ std::optional<DocumentoRegistrado> SalvaRegistrando(PonteTela& ponte, const TXML
         autoria.registra(final.string());
     } catch (...) {
     }
+    ponte.alteraArquivo(*nome);
+    ponte.alteraStatus(StatusArquivo::Concluido);
     ponte.arquivoGravado(final.string());
     return DocumentoRegistrado{final, comNotas};
 }

@@ -60,10 +60,10 @@ struct RegistroPorDocumento {
 
 // The save of the per-document booking: the writer writes the document to `temporario` (its notes
 // as memo lines), `registro` books it, and only then does the file take its final name, join the
-// recent files and count as written. Answers the final path and whether the writer left notes;
-// nullopt when nothing was kept: a file the writer could not write (arquivoNaoGravado), a failed
-// booking, or a booked file that could not take its name (the current row in error, the memo line of
-// `semNome` with the cause in Portuguese, MotivoDoErro; the file stays where it is).
+// recent files and count as written, the current row named after it in the done state. Answers the final path and
+// whether the writer left notes; nullopt when nothing was kept: a file the writer could not write (arquivoNaoGravado),
+// a failed booking, or a booked file that could not take its name (the current row in error, the memo line of `semNome`
+// with the cause in Portuguese, MotivoDoErro; the file stays where it is).
 struct DocumentoRegistrado {
     std::filesystem::path caminho;
     bool comNotas = false;

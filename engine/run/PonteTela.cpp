@@ -39,6 +39,8 @@ void PonteTela::alteraStatus(StatusArquivo status) { tela_->alteraStatus(linha_,
 
 void PonteTela::alteraRegistros(int quantidade) { tela_->alteraRegistros(linha_, std::to_string(quantidade)); }
 
+void PonteTela::alteraArquivo(const std::string& arquivo) { tela_->alteraArquivo(linha_, arquivo); }
+
 void PonteTela::atualizaProgresso(BarraProgresso barra, int posicao, int total, bool incrementa, bool completa)
 {
     Progresso p = tela_->progresso(barra);

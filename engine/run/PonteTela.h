@@ -36,6 +36,8 @@ public:
     int linhaAtual() const { return linha_; }
     // The record count ("Regs.") of the current row: what the step wrote, once it is known.
     void alteraRegistros(int quantidade);
+    // The caption of the current row: the name its file took on disk.
+    void alteraArquivo(const std::string& arquivo);
 
     // Incrementa: one more part complete; else Completa: parts complete := total; else the total
     // becomes `total` unless -1, then the parts complete become `posicao` unless -1.
