@@ -110,7 +110,7 @@ void TdmMensais::preparaDatasets()
     CdsTabAnt.beforeClose = [](db::Dataset& d) { d.setIndexFieldNames(""); };
 
     const auto cancelaOuCorrige = [this](db::Dataset&, const db::DbError& erro, db::UpdateKind tipo) {
-        TrataErro(dialogos(), erro);
+        trataRegistroRecusado(erro);
         return tipo == db::UpdateKind::Delete ? db::ReconcileAction::Cancel : db::ReconcileAction::Correct;
     };
     const auto avisaEPula = [this](db::Dataset&, const db::DbError& erro, db::UpdateKind) {
@@ -215,8 +215,7 @@ void TdmMensais::mostraErroDeReconciliacao(const db::DbError& erro)
 
 void TdmMensais::trataRegistroRecusado(const db::DbError& erro)
 {
-    // The stored rows of a step are applied only while a run has the module's screen.
-    if (tela)
+    if (emExecucao_)
         ponte().registroRecusado(erro);
     else
         TrataErro(dialogos(), erro);
@@ -230,6 +229,11 @@ void TdmMensais::exigeTela() const
 void TdmMensais::GerarXML(const PedidoMensal& pedido)
 {
     exigeTela();
+    emExecucao_ = true;
+    const struct FimDaExecucao {
+        bool& emExecucao;
+        ~FimDaExecucao() { emExecucao = false; }
+    } fim{emExecucao_};
     ExecucaoMensal(*this, pedido).executa();
 }
 

@@ -219,14 +219,16 @@ private:
     void exigeTela() const;
     void carregaCache(db::TClientDataSet& cache, const std::string& sql, const std::string& indice);
     void mostraErroDeReconciliacao(const db::DbError& erro);
-    // A stored row of a step that the database refused: a line of the run on the module's screen, a
-    // box of the module's dialogs (TrataErro) when it has none.
+    // A stored row that the database refused (a step's rows, the entity's lock): during a run a line
+    // of the run (PonteTela::registroRecusado), as every refused row of a run; else a box of the
+    // module's dialogs (TrataErro).
     void trataRegistroRecusado(const db::DbError& erro);
     std::optional<Date> moveTravaDaEntidade(const Date& fim, bool semTravaGrava, bool conjunto);
     void tiraTravaCliente(const char* campo, std::string& X);
     void poeTravaCliente(const char* campo, std::string& X);
 
     mutable std::optional<PonteTela> ponte_;
+    bool emExecucao_ = false;  // GerarXML is running
 };
 
 }  // namespace audesp
