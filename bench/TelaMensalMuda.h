@@ -25,6 +25,7 @@ public:
     std::string label() const override { return label_; }
     int adicionaLinha(const LinhaArquivo&) override { return linhas_++; }
     void alteraStatus(int, StatusArquivo) override {}
+    void alteraArquivo(int, const std::string&) override {}
     int quantidadeLinhas() const override { return linhas_; }
     LinhaArquivo linha(int) const override { return {}; }
     void limpaLista() override { linhas_ = 0; }

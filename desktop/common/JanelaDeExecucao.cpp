@@ -164,6 +164,8 @@ void JanelaDeExecucao::executa(const std::function<void()>& execucao)
 {
     if (executando_) return;
     const Execucao durante(*this);
+    // The run's first question comes before its documents: the last run's file and bars go now.
+    if (tela_) tela_->limpaStatus();
     execucao();
 }
 

@@ -86,7 +86,8 @@ protected:
     // Builds the run's panel with the window's options; the window places it in its layout.
     PainelDaExecucao* montaPainel(PainelDaExecucao::Opcoes opcoes);
     // Runs `execucao` as the window's run: the window counts as running until `execucao` returned or
-    // threw. A call during a run starts nothing.
+    // threw, and the run's panel starts from its resting status (TelaQt::limpaStatus). A call during a
+    // run starts nothing.
     void executa(const std::function<void()>& execucao);
     // Asks the run to cancel at its next cancel point: the panel's screen does it; a window with
     // controls of its own whose run can be cancelled overrides it.

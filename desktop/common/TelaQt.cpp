@@ -121,6 +121,14 @@ void TelaQt::alteraRegistros(int indice, const std::string& registros)
     if (QTreeWidgetItem* item = c_.lstArqs->topLevelItem(indice)) item->setText(1, q(registros));
 }
 
+void TelaQt::alteraArquivo(int indice, const std::string& arquivo)
+{
+    QTreeWidgetItem* item = c_.lstArqs->topLevelItem(indice);
+    if (!item) return;
+    item->setText(0, q(arquivo));
+    item->setToolTip(0, q(arquivo));
+}
+
 int TelaQt::quantidadeLinhas() const { return c_.lstArqs->topLevelItemCount(); }
 
 audesp::LinhaArquivo TelaQt::linha(int indice) const

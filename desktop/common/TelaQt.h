@@ -52,6 +52,7 @@ public:
     int adicionaLinha(const audesp::LinhaArquivo& linha) override;
     void alteraStatus(int indice, audesp::StatusArquivo status) override;
     void alteraRegistros(int indice, const std::string& registros) override;
+    void alteraArquivo(int indice, const std::string& arquivo) override;
     int quantidadeLinhas() const override;
     audesp::LinhaArquivo linha(int indice) const override;
     void limpaLista() override;

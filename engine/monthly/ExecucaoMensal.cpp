@@ -143,7 +143,7 @@ std::vector<DocumentoGerado> ExecucaoMensal::executa()
         const std::string texto = MensagemDoErro(e);
         ponte.adicionaLinhaMemo("ERRO: " + texto);
         ponte.mensagem(texto, "Atenção", TipoDialogo::mtWarning);
-        feitos_.push_back({nullptr, false, ponte.retiraArquivosGravados()});
+        feitos_.push_back({nullptr, false, ponte.retiraArquivosGravados(), false, ponte.retiraNaoGerados()});
         execucao.julga(feitos_);
         return feitos_;
     }

@@ -110,7 +110,7 @@ void TdmMensais::preparaDatasets()
     CdsTabAnt.beforeClose = [](db::Dataset& d) { d.setIndexFieldNames(""); };
 
     const auto cancelaOuCorrige = [this](db::Dataset&, const db::DbError& erro, db::UpdateKind tipo) {
-        TrataErro(dialogos(), erro);
+        trataRegistroRecusado(erro);
         return tipo == db::UpdateKind::Delete ? db::ReconcileAction::Cancel : db::ReconcileAction::Correct;
     };
     const auto avisaEPula = [this](db::Dataset&, const db::DbError& erro, db::UpdateKind) {
@@ -215,8 +215,7 @@ void TdmMensais::mostraErroDeReconciliacao(const db::DbError& erro)
 
 void TdmMensais::trataRegistroRecusado(const db::DbError& erro)
 {
-    // The stored rows of a step are applied only while a run has the module's screen.
-    if (tela)
+    if (emExecucao_)
         ponte().registroRecusado(erro);
     else
         TrataErro(dialogos(), erro);
@@ -230,6 +229,11 @@ void TdmMensais::exigeTela() const
 void TdmMensais::GerarXML(const PedidoMensal& pedido)
 {
     exigeTela();
+    emExecucao_ = true;
+    const struct FimDaExecucao {
+        bool& emExecucao;
+        ~FimDaExecucao() { emExecucao = false; }
+    } fim{emExecucao_};
     ExecucaoMensal(*this, pedido).executa();
 }
 
@@ -475,6 +479,9 @@ std::optional<Date> TdmMensais::moveTravaDaEntidade(const Date& fim, bool semTra
     const bool vazia = trava.isNull();
     if (vazia && !semTravaGrava) return std::nullopt;
     if (!vazia && trava.asDate() > fim) return std::nullopt;
+    // A lock already at the month's end does not move, and no message says it did (the package's
+    // other entities may still lag behind it).
+    const bool avanca = !vazia && trava.asDate() < fim;
     if (conjunto) {
         TSQLQuery& q = query.qrAtualiza;
         q.close();
@@ -482,7 +489,7 @@ std::optional<Date> TdmMensais::moveTravaDaEntidade(const Date& fim, bool semTra
                          "CADCLI.EMPRESA FROM CADCLI)) ");
         q.params() = db::Params{{"TRAVA", fim}};
         q.ExecSQL();
-    } else {
+    } else if (vazia || avanca) {
         CdsEnt.edit();
         CdsEnt.field("TRAVADIARIO").setDate(fim);
         CdsEnt.post();
@@ -495,7 +502,7 @@ std::optional<Date> TdmMensais::moveTravaDaEntidade(const Date& fim, bool semTra
                                   "Nenhum arquivo foi registrado; gere os arquivos novamente.");
         }
     }
-    if (vazia) return std::nullopt;
+    if (!avanca) return std::nullopt;
     return fim;
 }
 
@@ -573,7 +580,7 @@ void TdmMensais::TRAVA_DIARIO(const ContextoExecucao& contexto)
     const Date fim = FimDoMes(contexto);
     const db::Field& trava = cliente.field("TRAVADIARIO");
     const bool vazia = trava.isNull();
-    if ((vazia && mes == 13) || (!vazia && trava.asDate() > fim)) return;
+    if ((vazia && mes == 13) || (!vazia && trava.asDate() >= fim)) return;
     cliente.edit();
     cliente.field("TRAVADIARIO").setDate(fim);
     cliente.post();

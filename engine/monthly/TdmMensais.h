@@ -179,8 +179,9 @@ public:
 
     // --- diary locks ---
     // Moves the lock date of the run's entity (all AUDESP entities for the consolidated package) to
-    // the end of the run's month, forward only, with the "SEGURANÇA AUDESP" message; then clears the
-    // client-level locks.
+    // the end of the run's month, forward only, with the "SEGURANÇA AUDESP" message when the entity's
+    // lock moved from an earlier date (none for a first lock, nor for one already at the month's end);
+    // then clears the client-level locks.
     void TRAVA_DIARIO_ENTIDADE(const ContextoExecucao& contexto);
     // The writes of TRAVA_DIARIO_ENTIDADE without its message, inside the caller's transaction when
     // there is one: the date the message names when the lock moved from an earlier date. Throws
@@ -194,7 +195,8 @@ public:
     void TIRA_TRAVADIARIO(std::string& X);
     void POE_TRAVADIARIO(std::string& X);
     void LIBERA_TRAVA();
-    // Moves the client-level diary lock to the end of the run's month, forward only.
+    // Moves the client-level diary lock to the end of the run's month, forward only (a lock already
+    // there stays, without the message).
     void TRAVA_DIARIO(const ContextoExecucao& contexto);
 
     // --- what the window reads ---
@@ -219,14 +221,16 @@ private:
     void exigeTela() const;
     void carregaCache(db::TClientDataSet& cache, const std::string& sql, const std::string& indice);
     void mostraErroDeReconciliacao(const db::DbError& erro);
-    // A stored row of a step that the database refused: a line of the run on the module's screen, a
-    // box of the module's dialogs (TrataErro) when it has none.
+    // A stored row that the database refused (a step's rows, the entity's lock): during a run a line
+    // of the run (PonteTela::registroRecusado), as every refused row of a run; else a box of the
+    // module's dialogs (TrataErro).
     void trataRegistroRecusado(const db::DbError& erro);
     std::optional<Date> moveTravaDaEntidade(const Date& fim, bool semTravaGrava, bool conjunto);
     void tiraTravaCliente(const char* campo, std::string& X);
     void poeTravaCliente(const char* campo, std::string& X);
 
     mutable std::optional<PonteTela> ponte_;
+    bool emExecucao_ = false;  // GerarXML is running
 };
 
 }  // namespace audesp

@@ -22,9 +22,10 @@ std::string chaveDoTipo(const TipoLicitacao& tipo) { return std::to_string(tipo.
 DesfechosExecucao DesfechosLicitacao()
 {
     DesfechosExecucao d;
-    // A kind with nothing to send writes no file: the run then ends as a clean one.
+    // A kind with nothing to send writes no file and is no failure; a run that wrote none says so.
     d.sucesso = {"Arquivo(s) Gerado(s) com Sucesso!", "Atenção", TipoDialogo::mtInformation};
-    d.nadaGerado = d.sucesso;
+    d.nadaGerado = {"Nenhum Arquivo Gerado, pois não há Registro(s) Selecionado(s) para Envio!", "Atenção",
+                    TipoDialogo::mtInformation};
     d.comErros.texto = "Existem Arquivo(s) Gerado(s) com Erro!";
     d.nadaGeradoComErros = d.comErros;
     d.naoGerado.texto.clear();

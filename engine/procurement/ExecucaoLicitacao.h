@@ -50,8 +50,9 @@ struct LinhaDaLista {
 };
 std::vector<LinhaDaLista> LinhasDaLista(bool modoCompras);
 
-// The procurement run's outcome table: "Arquivo(s) Gerado(s) com Sucesso!" (information icon) also
-// when nothing was there to send, "Existem Arquivo(s) Gerado(s) com Erro!" with any memo line, a text of its own
+// The procurement run's outcome table: "Arquivo(s) Gerado(s) com Sucesso!" (information icon), "Nenhum
+// Arquivo Gerado, pois não há Registro(s) Selecionado(s) para Envio!" (information icon) when no ticked
+// kind had anything to send, "Existem Arquivo(s) Gerado(s) com Erro!" with any memo line, a text of its own
 // (with the log's page) when the only memo lines are the writer's notes, and "Erro ao Gerar o xml!" (error
 // icon) with the text of an exception that ended the run.
 DesfechosExecucao DesfechosLicitacao();

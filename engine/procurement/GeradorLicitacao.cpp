@@ -213,7 +213,7 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
         return;
     }
     if (principal.isEmpty()) {
-        ponte.alteraStatus(StatusArquivo::Concluido);
+        ponte.alteraStatus(StatusArquivo::NadaADeclarar);
         principal.close();
         return;
     }
@@ -240,9 +240,8 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
         }
     } else if (envio_.empty()) {
         // Nothing of the selection was written into the document: no lot and no file.
-        ponte.alteraStatus(StatusArquivo::Concluido);
+        ponte.alteraStatus(StatusArquivo::NadaADeclarar);
     } else {
-        ponte.alteraStatus(StatusArquivo::Concluido);
         grava(documento, contexto, ponte);
     }
     principal.close();

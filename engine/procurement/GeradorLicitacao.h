@@ -112,7 +112,9 @@ std::string MensagemFalhaEnvio(VarianteEnvio variante, const std::string& erro);
 // file's text), the audit entries and the lot's temporary name (ArquivoDoLote) in one transaction,
 // then the file's final name
 // (<base>_LT<lot>.XML), which alone is listed among the recent files (the recorder of
-// DadosLicitacao::autoria; its failure is ignored). A failure before the commit leaves no file, no mark and no archive
+// DadosLicitacao::autoria; its failure is ignored), which the step line then names in the done state. A
+// selection with nothing to send (empty, or none of its records written) leaves its step line in the
+// nothing-to-send state, with no file. A failure before the commit leaves no file, no mark and no archive
 // row, and is a memo line; an exception of the hook or of an auxiliary query passes on (the window reports it), with
 // nothing written.
 class GeradorLicitacao : public Gerador {

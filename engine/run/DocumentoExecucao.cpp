@@ -52,6 +52,8 @@ std::optional<DocumentoRegistrado> SalvaRegistrando(PonteTela& ponte, const TXML
         autoria.registra(final.string());
     } catch (...) {
     }
+    ponte.alteraArquivo(*nome);
+    ponte.alteraStatus(StatusArquivo::Concluido);
     ponte.arquivoGravado(final.string());
     return DocumentoRegistrado{final, comNotas};
 }
@@ -67,6 +69,18 @@ void DocumentoExecucao::gera(const std::function<void()>& etapas)
 {
     ponte_.alteraLabel(rotulo_);
     ponte_.processaEventos();
+    if (primeiraLinha_ < 0) primeiraLinha_ = ponte_.tela().quantidadeLinhas();
+    try {
+        guarda(etapas);
+    } catch (...) {
+        terminaSemArquivo();
+        throw;
+    }
+    terminaSemArquivo();
+}
+
+void DocumentoExecucao::guarda(const std::function<void()>& etapas)
+{
     try {
         if (anterior_ == ArquivoAnterior::ApagadoAoIniciar) apagaAnterior();
         etapas();
@@ -78,6 +92,11 @@ void DocumentoExecucao::gera(const std::function<void()>& etapas)
         else
             RelataErro(ponte_, MensagemDoErro(e));
     }
+}
+
+void DocumentoExecucao::terminaSemArquivo()
+{
+    if (!gravado_) trocaStatusDasEtapas(StatusArquivo::Concluido, StatusArquivo::Erro);
 }
 
 void DocumentoExecucao::apagaAnterior() { ApagaArquivo(arquivo_); }
@@ -109,6 +128,7 @@ void DocumentoExecucao::salva(const std::string& tipoEscritor)
             ponte_.adicionaLinhaMemo(nota);
     }
     ponte_.arquivoGravado(arquivo_.string());
+    gravado_ = true;
     avisaEtapasComErro();
 }
 

@@ -60,10 +60,10 @@ struct RegistroPorDocumento {
 
 // The save of the per-document booking: the writer writes the document to `temporario` (its notes
 // as memo lines), `registro` books it, and only then does the file take its final name, join the
-// recent files and count as written. Answers the final path and whether the writer left notes;
-// nullopt when nothing was kept: a file the writer could not write (arquivoNaoGravado), a failed
-// booking, or a booked file that could not take its name (the current row in error, the memo line of
-// `semNome` with the cause in Portuguese, MotivoDoErro; the file stays where it is).
+// recent files and count as written, the current row named after it in the done state. Answers the final path and
+// whether the writer left notes; nullopt when nothing was kept: a file the writer could not write (arquivoNaoGravado),
+// a failed booking, or a booked file that could not take its name (the current row in error, the memo line of `semNome`
+// with the cause in Portuguese, MotivoDoErro; the file stays where it is).
 struct DocumentoRegistrado {
     std::filesystem::path caminho;
     bool comNotas = false;
@@ -84,7 +84,9 @@ public:
     // deletes the old file: apagaAnterior), then runs `etapas` guarded: an exception stops them, a file
     // that could not be deleted or written is reported by the bridge (arquivoNaoGravado), any other
     // std::exception as `RelataErro` or as `relataFalhas` said. Nothing passes on but
-    // EncerramentoSilencioso.
+    // EncerramentoSilencioso. The done state stands only for a file on disk: a document that ends
+    // without its file (cancelled, failed, stopped by a check) gives its rows that show done the
+    // error state; those that declared nothing (nadaADeclarar) keep theirs.
     void gera(const std::function<void()>& etapas);
     // Deletes the old file of the document's name, when there is one: at the start for a family
     // that says so, or from a step once it knows what the document will hold. Throws ErroArquivo
@@ -157,6 +159,10 @@ public:
     const std::filesystem::path& arquivo() const { return arquivo_; }
 
 private:
+    // `etapas` under the guard that reports their failures.
+    void guarda(const std::function<void()>& etapas);
+    // The end of the document: without its file, no row of it shows done.
+    void terminaSemArquivo();
     void avisaEtapasComErro();
     // The step rows of this document in state `de` take state `para`.
     void trocaStatusDasEtapas(StatusArquivo de, StatusArquivo para);
@@ -170,6 +176,7 @@ private:
     std::string avisoDeGravacao_;
     std::function<void(const std::exception&)> relato_;
     bool etapasComErroViramAviso_ = true;
+    bool gravado_ = false;  // the file is on disk (salva)
     TXMLDocument documento_;
     int primeiraLinha_ = -1;  // the first step row of this document
 };

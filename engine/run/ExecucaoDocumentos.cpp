@@ -76,9 +76,10 @@ std::vector<DocumentoGerado> ExecucaoDocumentos::percorre(std::span<const TipoDo
         if (CanceladoEntreDocumentos(ponte_)) break;
         DocumentoGerado gerado{tipo, false, {}};
         ponte_.retiraArquivosGravados();
+        ponte_.retiraNaoGerados();
         if (const std::optional<DocumentoPulado> pulado = familia_.antes(*tipo, ponte_)) {
             if (!familia_.interrompida()) {
-                relataPulado(*tipo, *pulado);
+                ponte_.naoGerado(tipo->titulo, *pulado);
                 gerado.pulado = true;
             }
         } else {
@@ -86,6 +87,7 @@ std::vector<DocumentoGerado> ExecucaoDocumentos::percorre(std::span<const TipoDo
             tipo->gerador->gera(contexto, ponte_);
             gerado.arquivos = ponte_.retiraArquivosGravados();
         }
+        gerado.naoGerados = ponte_.retiraNaoGerados();
         familia_.depois(gerado, ponte_);
         gerados.push_back(std::move(gerado));
     }
@@ -121,15 +123,6 @@ const LinhaDesfecho& DesfechosExecucao::linha(Desfecho desfecho) const
     return sucesso;
 }
 
-void ExecucaoDocumentos::relataPulado(const TipoDocumento& tipo, const DocumentoPulado& pulado)
-{
-    ponte_.alteraLabel(tipo.titulo);
-    ponte_.atualizaProgresso(BarraProgresso::Etapa, 0, 0, false, false);
-    ponte_.insere("Não gerado");
-    ponte_.alteraStatus(pulado.estado);
-    ponte_.adicionaLinhaMemo(pulado.motivo);
-}
-
 void ExecucaoDocumentos::mostra(const LinhaDesfecho& linha, const std::string& complemento)
 {
     if (!linha.texto.empty()) ponte_.mensagem(linha.texto + complemento, linha.titulo, linha.icone);
@@ -142,7 +135,7 @@ Desfecho ExecucaoDocumentos::julga(const std::vector<DocumentoGerado>& gerados)
     const DesfechosExecucao& d = familia_.desfechos;
     std::string pulados;
     for (const DocumentoGerado& g : gerados)
-        if (g.pulado) pulados += (pulados.empty() ? "" : ", ") + g.tipo->titulo;
+        for (const std::string& titulo : g.naoGerados) pulados += (pulados.empty() ? "" : ", ") + titulo;
     // The kinds left out are named after whatever the run ends with.
     const std::string deixados = pulados.empty() ? std::string() : QuebraLinha() + d.pulados + pulados + "!";
     const auto termina = [&](Desfecho desfecho, const std::string& complemento = {}) {

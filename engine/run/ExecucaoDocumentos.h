@@ -11,21 +11,16 @@
 namespace audesp {
 
 // What one document kind of a run came to: whether its generator ran, the files it reported written
-// (only those count; a generator that stopped with a message wrote nothing), and whether the family
-// left it out of this run (DocumentoPulado).
+// (only those count; a generator that stopped with a message wrote nothing), whether the family left
+// it out of this run (DocumentoPulado), and the captions of its documents the run did not build (the
+// kind's own when the family left it out; PonteTela::naoGerado), which the final message names.
 struct DocumentoGerado {
     const TipoDocumento* tipo = nullptr;
     bool executado = false;
     std::vector<std::string> arquivos;
     bool pulado = false;
+    std::vector<std::string> naoGerados{};
     bool gravado() const { return !arquivos.empty(); }
-};
-
-// Why a family leaves a ticked kind out of a run: the memo line that says so, and the state of the
-// kind's row in the file list (error, or warning).
-struct DocumentoPulado {
-    std::string motivo;
-    StatusArquivo estado = StatusArquivo::Erro;
 };
 
 // The outcomes of a run, judged on this run alone in this order: cancelled; files written whose only
@@ -61,8 +56,9 @@ struct LinhaDesfecho {
 // then judged as if it had not run. The "excecao" row is the end of a run that an exception of a
 // check, a hook or a generator ended: its text is followed by a line break and the error's own text
 // (MensagemDoErro), and the current row gets the error state; an empty one shows nothing (the family or
-// its window tells it). The "pulados" text, followed by the captions of the kinds the family left out
-// and "!", is a line after the final message of a run that left any out.
+// its window tells it). The "pulados" text, followed by the captions of the documents the run did not
+// build (the kinds the family left out, the documents a check refused) and "!", is a line after the
+// final message of a run that left any out.
 struct DesfechosExecucao {
     LinhaDesfecho sucesso{"Arquivos gerados com sucesso!"};
     LinhaDesfecho comErros{"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!", "Atenção",
@@ -103,9 +99,8 @@ public:
     virtual void iniciaControles(PonteTela&) {}
     virtual void restauraControles(PonteTela&) {}
     // Before a kind's generator: nothing builds it; a DocumentoPulado leaves it out of this run, and
-    // the skeleton tells it (the kind's row in the file list in the state given, the memo line, the
-    // kind named by the final message), unless the check ended the whole run with its own warning
-    // (`interrompida`).
+    // the skeleton tells it as any document not built (PonteTela::naoGerado), unless the check ended
+    // the whole run with its own warning (`interrompida`).
     virtual std::optional<DocumentoPulado> antes(const TipoDocumento&, PonteTela&) { return std::nullopt; }
     // After a kind's generator returned (whether or not it wrote its file).
     virtual void depois(const DocumentoGerado&, PonteTela&) {}
@@ -152,8 +147,6 @@ private:
     std::vector<DocumentoGerado> percorre(std::span<const TipoDocumento> tabela,
                                           const std::vector<std::string>& marcados);
     void mostra(const LinhaDesfecho& linha, const std::string& complemento = {});
-    // The row and the memo line of a kind the family left out of the run.
-    void relataPulado(const TipoDocumento& tipo, const DocumentoPulado& pulado);
 
     FamiliaDocumentos& familia_;
     PonteTela& ponte_;

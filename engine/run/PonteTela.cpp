@@ -1,6 +1,7 @@
 #include "run/PonteTela.h"
 
 #include <cerrno>
+#include <utility>
 
 #include "common/Texto.h"
 #include "dbclient/DbError.h"
@@ -38,6 +39,8 @@ void PonteTela::alteraLabel(const std::string& texto) { tela_->alteraLabel(texto
 void PonteTela::alteraStatus(StatusArquivo status) { tela_->alteraStatus(linha_, status); }
 
 void PonteTela::alteraRegistros(int quantidade) { tela_->alteraRegistros(linha_, std::to_string(quantidade)); }
+
+void PonteTela::alteraArquivo(const std::string& arquivo) { tela_->alteraArquivo(linha_, arquivo); }
 
 void PonteTela::atualizaProgresso(BarraProgresso barra, int posicao, int total, bool incrementa, bool completa)
 {
@@ -172,11 +175,18 @@ void PonteTela::arquivoNaoGravado(const ErroArquivo& erro, const std::string& av
 
 void PonteTela::registroRecusado(const std::exception& erro) { adicionaLinhaMemo("ERRO: " + TextoDoErro(erro)); }
 
-std::vector<std::string> PonteTela::retiraArquivosGravados()
+std::vector<std::string> PonteTela::retiraArquivosGravados() { return std::exchange(gravados_, {}); }
+
+void PonteTela::naoGerado(const std::string& titulo, const DocumentoPulado& pulado)
 {
-    std::vector<std::string> gravados;
-    gravados.swap(gravados_);
-    return gravados;
+    alteraLabel(titulo);
+    atualizaProgresso(BarraProgresso::Etapa, 0, 0, false, false);
+    insere("Não gerado");
+    alteraStatus(pulado.estado);
+    adicionaLinhaMemo(pulado.motivo);
+    naoGerados_.push_back(titulo);
 }
+
+std::vector<std::string> PonteTela::retiraNaoGerados() { return std::exchange(naoGerados_, {}); }
 
 }  // namespace audesp

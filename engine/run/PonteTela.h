@@ -14,6 +14,14 @@ namespace audesp {
 // (the statement stays in the details); the message of any other error.
 std::string MensagemDoErro(const std::exception& e);
 
+// Why a ticked document is not built in a run (its family left its kind out, or a check of the
+// document refused it): the memo line that says so, and the state of the document's row in the file
+// list (error, or warning).
+struct DocumentoPulado {
+    std::string motivo;
+    StatusArquivo estado = StatusArquivo::Erro;
+};
+
 // The bridge through which a run and its generators talk to the run's screen: the step label, the
 // file-list rows (the current row is the one the last `insere` added), the two progress bars, the
 // error memo, the log pages, the questions, the cancel request and the files a generator wrote.
@@ -36,6 +44,8 @@ public:
     int linhaAtual() const { return linha_; }
     // The record count ("Regs.") of the current row: what the step wrote, once it is known.
     void alteraRegistros(int quantidade);
+    // The caption of the current row: the name its file took on disk.
+    void alteraArquivo(const std::string& arquivo);
 
     // Incrementa: one more part complete; else Completa: parts complete := total; else the total
     // becomes `total` unless -1, then the parts complete become `posicao` unless -1.
@@ -97,6 +107,13 @@ public:
     // The files reported since the last call, and forgets them.
     std::vector<std::string> retiraArquivosGravados();
 
+    // A ticked document the run does not build, whatever refused it: a row "Não gerado" under the
+    // caption `titulo` in the state of `pulado` (the step bar empty), the memo line `motivo`, and
+    // `titulo` among the documents the run's final message names (retiraNaoGerados).
+    void naoGerado(const std::string& titulo, const DocumentoPulado& pulado);
+    // The captions of the documents reported not built since the last call, and forgets them.
+    std::vector<std::string> retiraNaoGerados();
+
 private:
     void absorveCancelamento();
 
@@ -104,6 +121,7 @@ private:
     int linha_ = -1;
     bool cancelado_ = false;
     std::vector<std::string> gravados_;
+    std::vector<std::string> naoGerados_;
 };
 
 }  // namespace audesp

@@ -51,6 +51,9 @@ public:
         (void)indice;
         (void)registros;
     }
+    // Changes the caption of row `indice` (the file a row names once it has its final name); an index
+    // outside the list changes nothing.
+    virtual void alteraArquivo(int indice, const std::string& arquivo) = 0;
     virtual int quantidadeLinhas() const = 0;
     virtual LinhaArquivo linha(int indice) const = 0;
     virtual void limpaLista() = 0;

@@ -1,6 +1,7 @@
 // The demo town as the README's first command builds it, generated month by month from January with
 // CONTA-CONTABIL and CONTA-CORRENTE ticked in "Mov. Contabeis", as the README walks it: January to
-// March without a log line and booked, April with the registrations' resource link alone.
+// March without a log line and booked, the diary lock left at March's end, April with the
+// registrations' resource link alone.
 
 #include <QApplication>
 #include <QComboBox>
@@ -59,6 +60,10 @@ TEST_F(DemonstracaoMesAMesTest, EmpenhosDasComprasEstaoNoDiarioEJaneiroAMarcoSae
         const int livros =
             conta("SELECT COUNT(*) FROM DESCRITOR WHERE ENTIDADE_KOVA = 1 AND EXERC = '2022' AND MES = '" + mm + "'");
         ASSERT_FALSE(mensagens.empty());
+        // The town hall's diary is locked up to March: booking January to March leaves the lock where it
+        // is, and no box says it was changed (one once did for March, whose end it already was).
+        for (const std::string& m : mensagens) EXPECT_EQ(m.find("foi alterada"), std::string::npos) << m;
+        EXPECT_EQ(data::textoDe(banco().scalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1")), "31/03/2022");
         if (mes < 4) {
             EXPECT_TRUE(log.isEmpty()) << janela.Memo1->toPlainText().toStdString();
             EXPECT_EQ(mensagens.front(), "Arquivos gerados com sucesso!");

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -73,6 +74,18 @@ protected:
         return t;
     }
     std::string fornecedores() { return marcas("SELECT CODIF, REENVIO, TIPOREENVIO FROM DESFOR ORDER BY CODIF"); }
+    // The entity resend window shown, its messages recorded in `mensagens`, with the council's loaded
+    // supplier 1 marked for April.
+    std::unique_ptr<TFrmReenvioEntidade> reenvioDeAbril(std::vector<std::string>& mensagens)
+    {
+        conexao().execute("UPDATE ADP_CAD_FORNECEDOR SET REENVIO = '04' WHERE CODIGO = 1");
+        auto j = std::make_unique<TFrmReenvioEntidade>(dm());
+        j->tela().mostraMensagem = [&mensagens](const std::string& texto, const std::string&, audesp::TipoDialogo) {
+            mensagens.push_back(texto);
+        };
+        j->show();
+        return j;
+    }
 };
 
 TEST_F(ReenvioJanelasTest, MarcasFaltandoEscolhasAvisamENaoGravam)
@@ -418,13 +431,9 @@ TEST_F(ReenvioJanelasTest, PesquisaDeContratosPassaOPadraoAoOkQuandoAcha)
 
 TEST_F(ReenvioJanelasTest, ReenvioDaEntidadeVerificaEGeraOArquivo)
 {
-    conexao().execute("UPDATE ADP_CAD_FORNECEDOR SET REENVIO = '04' WHERE CODIGO = 1");
-    TFrmReenvioEntidade j(dm());
     std::vector<std::string> mensagens;
-    j.tela().mostraMensagem = [&](const std::string& texto, const std::string&, audesp::TipoDialogo) {
-        mensagens.push_back(texto);
-    };
-    j.show();
+    const auto janela = reenvioDeAbril(mensagens);
+    TFrmReenvioEntidade& j = *janela;
     j.btngerar->click();
     j.RzMes->setCurrentIndex(3);
     j.btngerar->click();
@@ -450,6 +459,26 @@ TEST_F(ReenvioJanelasTest, ReenvioDaEntidadeVerificaEGeraOArquivo)
     EXPECT_NE(audesp::teste::DocumentoGravado(arquivo).find("FORNECEDOR 1"), std::string::npos);
     EXPECT_EQ(audesp::teste::DocumentoGravado(arquivo).find("FORNECEDOR 2"), std::string::npos);
     EXPECT_EQ(j.lstArqs->topLevelItemCount(), 10);
+}
+
+// Regression: the overall bar counted eleven parts for the ten rows of the document (the Descritor and
+// nine sections), so a finished resend stood at 90%.
+TEST_F(ReenvioJanelasTest, BarraDoReenvioDaEntidadeTerminavaEm90PorCento)
+{
+    std::vector<std::string> mensagens;
+    const auto janela = reenvioDeAbril(mensagens);
+    TFrmReenvioEntidade& j = *janela;
+    j.RzMes->setCurrentIndex(3);
+    j.pesquisaEntidade = [] { return std::optional<EscolhaEntidade::Entidade>{{"5", "CAMARA"}}; };
+    j.PnEntidade->pesquisa();
+    j.btngerar->click();
+
+    ASSERT_FALSE(mensagens.empty());
+    EXPECT_EQ(mensagens.back(), "O ARQUIVO DEVERÁ SER ENVIADO PELO USUÁRIO AUDESP DA ENTIDADE 5 CAMARA!!!");
+    ASSERT_TRUE(std::filesystem::exists(cidade.pasta() / "xml" /
+                                        "CadastrosContabeis_A_Reenvio_entidade_kova_5_2022_Abril.XML"));
+    EXPECT_EQ(j.Progtotal->value(), j.Progtotal->maximum());
+    EXPECT_EQ(j.Progtotal->text(), QStringLiteral("100%"));
 }
 
 TEST_F(ReenvioJanelasTest, BotaoDoMensalAbreAJanelaDoPacote)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -11,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "CidadeTeste.h"
 #include "TextoPdf.h"
@@ -188,6 +192,30 @@ TEST_F(TFrmAnualTest, CancelarAntesDoDocumentoNaoEscreveArquivo)
     EXPECT_EQ(mensagens, std::vector<std::string>{"Operação Cancelada!!!"});
     EXPECT_TRUE(std::filesystem::is_empty(pastaXml()));
     EXPECT_TRUE(janela->btngerar->isVisible());
+}
+
+// Regression: a cancel in the middle of the balance sheets deleted their file and wrote none, yet every
+// "Dados de Balanço" row kept the done state of a written file. The rows of the cancelled document show
+// that it failed.
+TEST_F(TFrmAnualTest, CancelarNosBalancosDeixavaAsLinhasComoArquivoGravado)
+{
+    janela->ComboTipo->setCurrentIndex(0);
+    marcaBalancos();
+    const auto arquivo = pastaXml() / "AUDESP_BALANCO_ISOLADO_2022.XML";
+    std::ofstream(arquivo) << "antigo";
+    constexpr int LinhasAntesDoCancelar = 10;  // into the financial balance
+    QObject::connect(janela->lstArqs->model(), &QAbstractItemModel::rowsInserted, janela.get(), [this] {
+        if (janela->lstArqs->topLevelItemCount() == LinhasAntesDoCancelar) janela->tela().pedeCancelamento();
+    });
+    QTest::mouseClick(janela->btngerar, Qt::LeftButton);
+
+    ASSERT_FALSE(mensagens.empty());
+    EXPECT_EQ(mensagens.back(), "Operação Cancelada!!!");
+    EXPECT_FALSE(std::filesystem::exists(arquivo));
+    const audesp::TTela& tela = janela->tela();
+    ASSERT_GE(tela.quantidadeLinhas(), LinhasAntesDoCancelar);
+    for (int i = 0; i < tela.quantidadeLinhas(); ++i)
+        EXPECT_EQ(tela.linha(i).status, audesp::StatusArquivo::Erro) << tela.linha(i).descricao;
 }
 
 // The joint package has no entity: the activity report is refused with its box and the run ends in

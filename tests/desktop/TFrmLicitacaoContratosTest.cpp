@@ -63,11 +63,12 @@ TEST_F(TFrmLicitacaoContratosTest, UmCliqueGeraOsArquivosDosContratosDaCidadeDeD
     EXPECT_EQ(j->lstArqs->topLevelItemCount(), 5);
     EXPECT_EQ(j->RzPageControl1->currentIndex(), 0);
 
-    // Everything is marked: a second click writes no new file.
+    // Everything is marked: a second click writes no new file, and says that nothing was sent.
     const auto antes = std::distance(std::filesystem::directory_iterator(xml()), std::filesystem::directory_iterator());
     mensagens.clear();
     QTest::mouseClick(j->btngerar, Qt::LeftButton);
-    EXPECT_EQ(mensagens, std::vector<std::string>{"Arquivo(s) Gerado(s) com Sucesso!"});
+    EXPECT_EQ(mensagens,
+              std::vector<std::string>{"Nenhum Arquivo Gerado, pois não há Registro(s) Selecionado(s) para Envio!"});
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(xml()), std::filesystem::directory_iterator()), antes);
 }
 

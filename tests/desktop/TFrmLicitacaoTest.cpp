@@ -28,6 +28,8 @@ namespace {
 
 using audesp::ResultadoModal;
 
+const char* const NadaEnviado = "Nenhum Arquivo Gerado, pois não há Registro(s) Selecionado(s) para Envio!";
+
 class TFrmLicitacaoTest : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
@@ -76,6 +78,19 @@ protected:
         const auto itens = j.RzCheckList1->findItems(texto, Qt::MatchExactly);
         ASSERT_EQ(itens.size(), 1);
         itens.front()->setCheckState(Qt::Checked);
+    }
+    // The window for the town hall with every row ticked, the demo town's contract phase to its
+    // payments in the database.
+    std::unique_ptr<TFrmLicitacao> janelaDaCidadeComTodasAsLinhas()
+    {
+        audesp::demo::PreencheExecucoes(cidade.banco.connection(), 2022);
+        auto j = janela();
+        j->editempresa->setText(QStringLiteral("1"));
+        j->editempresaExit();
+        for (int i = 0; i < j->RzCheckList1->count(); ++i)
+            if (j->RzCheckList1->item(i)->flags() & Qt::ItemIsUserCheckable)
+                j->RzCheckList1->item(i)->setCheckState(Qt::Checked);
+        return j;
     }
 };
 
@@ -195,7 +210,7 @@ TEST_F(TFrmLicitacaoTest, GeraAsAdesoesDaEntidadeEUmSegundoCliqueNaoComecaOutraE
     // Nothing is left marked for the next file: a second run finds no bid and writes nothing.
     mensagens.clear();
     QTest::mouseClick(j->btngerar, Qt::LeftButton);
-    EXPECT_EQ(mensagens, std::vector<std::string>{"Arquivo(s) Gerado(s) com Sucesso!"});
+    EXPECT_EQ(mensagens, std::vector<std::string>{NadaEnviado});
     EXPECT_FALSE(std::filesystem::exists(xml() / "AUDESP4_0_REGISTRO_PRECO_LT2.XML"));
 }
 
@@ -308,13 +323,7 @@ TEST_F(TFrmLicitacaoTest, EntidadeNaoPermitidaAbreAPesquisa)
 // nothing left to send.
 TEST_F(TFrmLicitacaoTest, DaLicitacaoAoPagamentoNumCliqueEOSegundoNadaEnvia)
 {
-    audesp::demo::PreencheExecucoes(cidade.banco.connection(), 2022);
-    const auto j = janela();
-    j->editempresa->setText(QStringLiteral("1"));
-    j->editempresaExit();
-    for (int i = 0; i < j->RzCheckList1->count(); ++i)
-        if (j->RzCheckList1->item(i)->flags() & Qt::ItemIsUserCheckable)
-            j->RzCheckList1->item(i)->setCheckState(Qt::Checked);
+    const auto j = janelaDaCidadeComTodasAsLinhas();
     QTest::mouseClick(j->btngerar, Qt::LeftButton);
     EXPECT_EQ(j->Memo1->toPlainText().toStdString(), "");
     ASSERT_FALSE(mensagens.empty());
@@ -337,9 +346,47 @@ TEST_F(TFrmLicitacaoTest, DaLicitacaoAoPagamentoNumCliqueEOSegundoNadaEnvia)
     mensagens.clear();
     const auto antes = std::distance(std::filesystem::directory_iterator(xml()), std::filesystem::directory_iterator());
     QTest::mouseClick(j->btngerar, Qt::LeftButton);
-    EXPECT_EQ(mensagens, std::vector<std::string>{"Arquivo(s) Gerado(s) com Sucesso!"})
-        << j->Memo1->toPlainText().toStdString();
+    EXPECT_EQ(mensagens, std::vector<std::string>{NadaEnviado}) << j->Memo1->toPlainText().toStdString();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(xml()), std::filesystem::directory_iterator()), antes);
+}
+
+// Regression: a row showed the done state without a file on disk (eleven green ticks and the success
+// message for a run with nothing left to send), and a written row kept the base name of its file
+// (AUDESP4_0_REGISTRO_PRECO.XML) while the file on disk carried its lot. A row names its file as
+// written, and shows done only for it; nothing to send has the state of its own.
+TEST_F(TFrmLicitacaoTest, LinhasSemArquivoMostravamSucessoEONomeSemOLote)
+{
+    const auto j = janelaDaCidadeComTodasAsLinhas();
+    const audesp::TTela& tela = j->tela();
+
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+    ASSERT_EQ(mensagens.back(), "Arquivo(s) Gerado(s) com Sucesso!") << j->Memo1->toPlainText().toStdString();
+    ASSERT_EQ(tela.quantidadeLinhas(), 11);
+    int escritas = 0;
+    for (int i = 0; i < tela.quantidadeLinhas(); ++i) {
+        const audesp::LinhaArquivo linha = tela.linha(i);
+        SCOPED_TRACE(linha.arquivo + " | " + linha.descricao);
+        if (linha.status != audesp::StatusArquivo::Concluido) {
+            EXPECT_EQ(linha.status, audesp::StatusArquivo::NadaADeclarar);
+            continue;
+        }
+        ++escritas;
+        EXPECT_NE(linha.arquivo.find("_LT"), std::string::npos);
+        EXPECT_TRUE(std::filesystem::exists(xml() / linha.arquivo));
+    }
+    EXPECT_EQ(escritas, static_cast<int>(std::distance(std::filesystem::directory_iterator(xml()),
+                                                       std::filesystem::directory_iterator())))
+        << "one done row per file written";
+
+    mensagens.clear();
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+    EXPECT_EQ(mensagens, std::vector<std::string>{NadaEnviado});
+    ASSERT_EQ(tela.quantidadeLinhas(), 11);
+    for (int i = 0; i < tela.quantidadeLinhas(); ++i) {
+        const audesp::LinhaArquivo linha = tela.linha(i);
+        EXPECT_EQ(linha.status, audesp::StatusArquivo::NadaADeclarar) << linha.arquivo << " | " << linha.descricao;
+        EXPECT_EQ(linha.registros, "0") << linha.arquivo;
+    }
 }
 
 }  // namespace

@@ -51,6 +51,17 @@ protected:
         return janela.get();
     }
     audesp::db::Connection& conexao() { return cidade.banco.connection(); }
+    // "Gerar Arquivos" for the town hall's month at `indiceDoMes` of the list, with the fund registry
+    // and the fund movements ticked.
+    void geraOsFundos(Tfrmmensais& janela, int indiceDoMes)
+    {
+        janela.RzMes->setCurrentIndex(indiceDoMes);
+        janela.COMBOTIPO->setCurrentIndex(0);
+        janela.item(DocumentoMensal::Previdencia)->setCheckState(Qt::Checked);
+        for (DocumentoPrevidencia d : {DocumentoPrevidencia::FundoInvestCad, DocumentoPrevidencia::FundoInvestMov})
+            QTest::mouseClick(janela.caixa(d), Qt::LeftButton);
+        QTest::mouseClick(janela.btngerar, Qt::LeftButton);
+    }
 
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -116,12 +127,7 @@ TEST_F(TfrmmensaisPrevidenciaTest, MarcoSemFundosNaoMostraArquivoGravado)
     audesp::demo::PreencheFundos(conexao(), 2022);
     ASSERT_NE(abre(), nullptr);
     Tfrmmensais& janela = *this->janela;
-    janela.RzMes->setCurrentIndex(2);
-    janela.COMBOTIPO->setCurrentIndex(0);
-    janela.item(DocumentoMensal::Previdencia)->setCheckState(Qt::Checked);
-    for (DocumentoPrevidencia d : {DocumentoPrevidencia::FundoInvestCad, DocumentoPrevidencia::FundoInvestMov})
-        QTest::mouseClick(janela.caixa(d), Qt::LeftButton);
-    QTest::mouseClick(janela.btngerar, Qt::LeftButton);
+    geraOsFundos(janela, 2);
 
     const auto pasta = cidade.pasta() / "xml";
     EXPECT_FALSE(std::filesystem::exists(pasta / "FUNDO_INVESTIMENTO_CADASTRO_2022_03_ENT_1.XML"));
@@ -135,6 +141,36 @@ TEST_F(TfrmmensaisPrevidenciaTest, MarcoSemFundosNaoMostraArquivoGravado)
         EXPECT_EQ(linha.status, audesp::StatusArquivo::NadaADeclarar) << linha.arquivo << " | " << linha.descricao;
     }
     EXPECT_EQ(linhasDosFundos, 4);
+}
+
+// Regression: with a fund without its framing the registry was refused with its box alone: no row in
+// the file list, and the final message named no document left out.
+TEST_F(TfrmmensaisPrevidenciaTest, CadastroRecusadoSemEnquadramentoTemLinhaENomeNaMensagemFinal)
+{
+    prepara("05");
+    audesp::demo::PreencheFundos(conexao(), 2022);
+    conexao().execute(
+        "UPDATE TABFUNDOINVEST SET RENDAFIXA = NULL WHERE CODFI = (SELECT MIN(CODFI) FROM TABFUNDOINVEST)");
+    ASSERT_NE(abre(), nullptr);
+    Tfrmmensais& janela = *this->janela;
+    geraOsFundos(janela, 4);
+
+    EXPECT_FALSE(std::filesystem::exists(cidade.pasta() / "xml" / "FUNDO_INVESTIMENTO_CADASTRO_2022_05_ENT_1.XML"));
+    const audesp::TTela& tela = janela.tela();
+    std::vector<std::string> linhasDoCadastro;
+    for (int i = 0; i < tela.quantidadeLinhas(); ++i) {
+        const audesp::LinhaArquivo linha = tela.linha(i);
+        if (linha.arquivo == "Cadastro de Fundo de Investimento")
+            linhasDoCadastro.push_back(linha.descricao + " " + std::to_string(static_cast<int>(linha.status)));
+    }
+    EXPECT_EQ(linhasDoCadastro, std::vector<std::string>{"Não gerado 0"});
+    ASSERT_GE(mensagens.size(), 2u);
+    EXPECT_EQ(mensagens.front(),
+              "Existem registros do cadastro de Fundo de Investimento sem informação do Enquadramento!!!\rEntre no "
+              "cadastro de Fundo de Investimento e Informe!!!");
+    EXPECT_EQ(mensagens.back(),
+              "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!\rNenhum arquivo foi "
+              "registrado, pois não foi gerado o arquivo Cadastro de Fundo de Investimento!");
 }
 
 // The monthly window of the program on the demo town's instalment agreements: the two instalment

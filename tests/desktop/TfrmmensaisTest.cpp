@@ -466,6 +466,46 @@ TEST_F(TfrmmensaisTest, ListaCortavaONomeDoArquivoEStatusFicavaComOArquivoDaExec
     EXPECT_NE(barraNoInicio, QStringLiteral("100%"));
 }
 
+// Regression: the status was put back to rest only once the documents began, so the next run's first
+// question (here the output folder's, asked by the checks) came under the last run's file and full bars.
+TEST_F(TfrmmensaisTest, PrimeiraPerguntaDaExecucaoMostravaOStatusDaAnterior)
+{
+    Tfrmmensais& j = abre();
+    etapas.aoChamar("ContasContabeis", [](audesp::TdmMensais& dm) {
+        dm.alteraLabel("CONTAS.XML");
+        dm.Insere("Descritor");
+        dm.atualizaProgressBar(audesp::BarraProgresso::Etapa, 1, 1, false, false);
+        dm.atualizaProgressBar(audesp::BarraProgresso::Total, 1, 1, false, false);
+    });
+    j.RzMes->setCurrentIndex(4);
+    j.COMBOTIPO->setCurrentIndex(0);
+    marca(j, DocumentoMensal::ContaContabil);
+    j.btngerarClick();
+    ASSERT_EQ(j.lblarqatu->text(), QStringLiteral("CONTAS.XML"));
+    ASSERT_EQ(j.Progresso->value(), j.Progresso->maximum());
+    ASSERT_EQ(j.Progtotal->value(), j.Progtotal->maximum());
+
+    std::filesystem::remove_all(cidade.pasta() / "xml");
+    std::string pergunta;
+    QString status;
+    int etapa = -1, total = -1;
+    j.tela().fazPergunta = [&](const std::string& texto, const std::string&, audesp::Botoes, audesp::Botao) {
+        if (!pergunta.empty()) return ResultadoModal::mrNo;
+        pergunta = texto;
+        status = j.lblarqatu->text();
+        etapa = j.Progresso->value();
+        total = j.Progtotal->value();
+        return ResultadoModal::mrNo;
+    };
+    marca(j, DocumentoMensal::ContaContabil);
+    j.btngerarClick();
+
+    EXPECT_NE(pergunta.find("Deseja criar?"), std::string::npos) << pergunta;
+    EXPECT_EQ(status, QStringLiteral("Status"));
+    EXPECT_EQ(etapa, 0);
+    EXPECT_EQ(total, 0);
+}
+
 TEST_F(TfrmmensaisTest, ArquivoNaoGravadoMostraOErroDoSistemaEmMostrarDetalhes)
 {
     Tfrmmensais& j = abre();

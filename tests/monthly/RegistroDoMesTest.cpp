@@ -10,6 +10,16 @@ namespace {
 
 using RegistroDoMesTest = MensalTeste;
 
+// A trigger that refuses any diary lock of the entities past April (the entity's row held elsewhere).
+void RecusaATravaDepoisDeAbril(db::Connection& conexao)
+{
+    conexao.executeScript("CREATE EXCEPTION E_TRAVA_EM_USO 'registro em uso';\n"
+                          "SET TERM ^ ;\n"
+                          "CREATE TRIGGER TBU_TESTE_TRAVA FOR TABEMPRESA ACTIVE BEFORE UPDATE POSITION 5 AS BEGIN "
+                          "IF (NEW.TRAVADIARIO > '2022-04-30') THEN EXCEPTION E_TRAVA_EM_USO; END^\n"
+                          "SET TERM ; ^\n");
+}
+
 TEST_F(RegistroDoMesTest, SoAContaCorrenteConstruidaEhRegistradaEATravaVaiAoFimDeMaio)
 {
     conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO, ARMAZENADO) "
@@ -47,11 +57,7 @@ TEST_F(RegistroDoMesTest, FalhaDeUmaEtapaNaoRegistraNadaENemMoveATrava)
 // booking, with a message that says so; nothing of the month is booked.
 TEST_F(RegistroDoMesTest, TravaRecusadaDeixavaOMesRegistradoComATravaParada)
 {
-    conexao().executeScript("CREATE EXCEPTION E_TRAVA_EM_USO 'registro em uso';\n"
-                            "SET TERM ^ ;\n"
-                            "CREATE TRIGGER TBU_TESTE_TRAVA FOR TABEMPRESA ACTIVE BEFORE UPDATE POSITION 5 AS BEGIN "
-                            "IF (NEW.TRAVADIARIO > '2022-04-30') THEN EXCEPTION E_TRAVA_EM_USO; END^\n"
-                            "SET TERM ; ^\n");
+    RecusaATravaDepoisDeAbril(conexao());
     marca({DocumentoMensal::ContaCorrente});
     mensais().GerarXML(pedido);
 
@@ -67,6 +73,26 @@ TEST_F(RegistroDoMesTest, TravaRecusadaDeixavaOMesRegistradoComATravaParada)
         "A trava de segurança do DIÁRIO-AUDESP da entidade 1 não pôde ser alterada até \"31/05/2022\": o cadastro "
         "da entidade está em uso ou foi alterado por outro usuário. Nenhum arquivo foi registrado; gere os "
         "arquivos novamente.");
+}
+
+// Regression: the refused lock showed two boxes, the module's own (the error translator through the
+// module's dialogs) and then the run's. During a run a refused row is a line of the run's error log,
+// and the run's box alone tells the refusal.
+TEST_F(RegistroDoMesTest, TravaRecusadaMostravaDuasCaixas)
+{
+    RecusaATravaDepoisDeAbril(conexao());
+    marca({DocumentoMensal::ContaCorrente});
+    mensais().GerarXML(pedido);
+
+    EXPECT_TRUE(sessaoDialogos->chamadas.empty()) << ::testing::PrintToString(sessaoDialogos->textos());
+    std::vector<std::string> caixas;
+    for (const auto& d : tela.dialogos)
+        if (d.tipo == TipoDialogo::mtError) caixas.push_back(d.texto);
+    ASSERT_EQ(caixas.size(), 1u) << ::testing::PrintToString(caixas);
+    EXPECT_EQ(caixas[0].rfind("A trava de segurança do DIÁRIO-AUDESP da entidade 1 não pôde ser alterada", 0), 0u);
+    ASSERT_EQ(tela.memo().size(), 1u);
+    EXPECT_EQ(tela.memo()[0].rfind("ERRO: ", 0), 0u) << tela.memo()[0];
+    EXPECT_NE(tela.memo()[0].find("registro em uso"), std::string::npos) << tela.memo()[0];
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ const Trava Travas[] = {
     {"IsoladoMaioTravaDeAbril", 5, false, "30/04/2022", "31/05/2022", "", true},
     {"IsoladoMaioTravaDoProprioMes", 5, false, "15/05/2022", "31/05/2022", "", true},
     {"IsoladoMaioTravaDeJunhoFica", 5, false, "30/06/2022", "30/06/2022", "", false},
+    // Regression: a lock already at the month's end was "alterada" by the message.
+    {"IsoladoMaioTravaJaNoFimDoMesNaoEhAlterada", 5, false, "31/05/2022", "31/05/2022", "", false},
+    {"ConjuntoMaioTravaJaNoFimDoMesLevaAsOutrasSemMensagem", 5, true, "31/05/2022", "31/05/2022", "31/05/2022", false},
     {"IsoladoMaioSemTravaGravaSemMensagem", 5, false, "", "31/05/2022", "", false},
     {"FevereiroBissextoNaoEhEsteAno", 2, false, "31/01/2022", "28/02/2022", "", true},
     {"ConjuntoMaioTodasAsEntidadesAudesp", 5, true, "30/04/2022", "31/05/2022", "31/05/2022", true},
@@ -87,6 +90,10 @@ TEST_F(TravasTest, TravaDiarioDoClienteSoAvanca)
     conexao().execute("UPDATE CADCLI SET TRAVADIARIO = '2022-06-30'");
     m.TRAVA_DIARIO(contexto());
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM CADCLI"), "30/06/2022");
+    conexao().execute("UPDATE CADCLI SET TRAVADIARIO = '2022-05-31'");
+    m.TRAVA_DIARIO(contexto());
+    EXPECT_EQ(texto("SELECT TRAVADIARIO FROM CADCLI"), "31/05/2022");
+    EXPECT_TRUE(tela.dialogos.empty()) << "a lock already at the month's end is not said to be changed";
 
     mes(13);
     m.TRAVA_DIARIO(contexto());

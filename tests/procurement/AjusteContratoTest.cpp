@@ -193,7 +193,7 @@ TEST_F(AjusteContrato, SemInstrumentoSelecionadoNadaEscreveNemMarca)
     EXPECT_TRUE(std::filesystem::is_empty(saida()));
     EXPECT_TRUE(tela.memo().empty());
     ASSERT_EQ(tela.quantidadeLinhas(), 1);
-    EXPECT_EQ(tela.linha(0).status, StatusArquivo::Concluido);
+    EXPECT_EQ(tela.linha(0).status, StatusArquivo::NadaADeclarar);
     EXPECT_EQ(tela.linha(0).registros, "0");
 }
 

@@ -139,7 +139,7 @@ TEST_F(AjusteEmpenho, SemNotaProcessadaGravavaLoteZeroComoSucesso)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS"), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM LOG_DB"), 0);
     ASSERT_EQ(tela.quantidadeLinhas(), 1);
-    EXPECT_EQ(tela.linha(0).status, StatusArquivo::Concluido);
+    EXPECT_EQ(tela.linha(0).status, StatusArquivo::NadaADeclarar);
     EXPECT_TRUE(tela.dialogos.empty());
 }
 

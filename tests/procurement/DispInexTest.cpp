@@ -113,7 +113,7 @@ TEST_F(DispInex, SemContratacaoMarcadaUmaLinhaDeEtapaENadaMais)
     EXPECT_FALSE(gera3());
     ASSERT_EQ(tela.linhas().size(), 1u);
     EXPECT_EQ(tela.linhas()[0].descricao, "Dispensa/Inexigibilidade");
-    EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Concluido);
+    EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::NadaADeclarar);
     EXPECT_EQ(tela.memo(), std::vector<std::string>{});
     EXPECT_TRUE(fs::is_empty(saida()));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM LOG_DB"), 0);

@@ -111,7 +111,7 @@ TEST_F(DocumentoFiscal, SoLiquidacoesMarcadasDeEmpenhoContratoELicitacaoEnviados
     gera({12});
     EXPECT_EQ(tela.memo(), std::vector<std::string>{});
     ASSERT_EQ(tela.linhas().size(), 1u);
-    EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Concluido);
+    EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::NadaADeclarar);
     nadaGravado();
 }
 

@@ -76,7 +76,7 @@ TEST_F(Empenho, EscreveOsEmpenhosDosContratosEnviadosNoLoteSeguinte)
     EXPECT_TRUE(tela.dialogos.empty());
 }
 
-TEST_F(Empenho, SemEmpenhoSelecionadoUmaLinhaConcluidaENadaMais)
+TEST_F(Empenho, SemEmpenhoSelecionadoUmaLinhaSemNadaAEnviarENadaMais)
 {
     executa({"UPDATE DESPES SET ENVIOU_TCE = 'S'"});
     ASSERT_FALSE(geraLinha(7));
@@ -84,7 +84,7 @@ TEST_F(Empenho, SemEmpenhoSelecionadoUmaLinhaConcluidaENadaMais)
     ASSERT_EQ(tela.quantidadeLinhas(), 1);
     EXPECT_EQ(tela.linha(0).arquivo, "AUDESP4_EMPENHO.XML");
     EXPECT_EQ(tela.linha(0).registros, "0");
-    EXPECT_EQ(tela.linha(0).status, StatusArquivo::Concluido);
+    EXPECT_EQ(tela.linha(0).status, StatusArquivo::NadaADeclarar);
 }
 
 // A commitment without a date was written 1899-12-30: now it is a message and nothing is sent.

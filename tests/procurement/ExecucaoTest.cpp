@@ -362,7 +362,7 @@ TEST_F(Execucao, SemExecucaoMarcadaNadaAEnviar)
     gera({11});
     EXPECT_EQ(tela.memo(), std::vector<std::string>{});
     ASSERT_EQ(tela.linhas().size(), 1u);
-    EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Concluido);
+    EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::NadaADeclarar);
     EXPECT_EQ(tela.label(), "AUDESP4_EXECUCAO.XML");
     nadaGravado();
 }

@@ -193,7 +193,7 @@ TEST_F(LicRegNao1, SemLicitacaoMarcadaUmaLinhaDeEtapaENadaMais)
     EXPECT_FALSE(gera2());
     ASSERT_EQ(tela.linhas().size(), 1u);
     EXPECT_EQ(tela.linhas()[0].descricao, "Licitação todas Modalidades");
-    EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Concluido);
+    EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::NadaADeclarar);
     EXPECT_EQ(tela.memo(), std::vector<std::string>{});
     EXPECT_TRUE(fs::is_empty(saida()));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM LOG_DB"), 0);

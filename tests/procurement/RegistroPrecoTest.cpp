@@ -57,7 +57,7 @@ TEST_F(RegistroPreco, EscreveOLoteMarcaArquivaERegistraNumaTransacao)
               (std::vector<std::string>{"Arquivo(s) gerado com sucesso!!!", "Arquivo(s) Gerado(s) com Sucesso!"}));
     EXPECT_EQ(tela.label(), "AUDESP4_0_REGISTRO_PRECO_LT1.XML");
     ASSERT_EQ(tela.linhas().size(), 1u);
-    EXPECT_EQ(tela.linhas()[0].arquivo, "AUDESP4_0_REGISTRO_PRECO.XML");
+    EXPECT_EQ(tela.linhas()[0].arquivo, "AUDESP4_0_REGISTRO_PRECO_LT1.XML") << "the row names its file as written";
     EXPECT_EQ(tela.linhas()[0].descricao, "Registro de Preço");
     EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Concluido);
     EXPECT_EQ(std::distance(fs::directory_iterator(saida()), fs::directory_iterator()), 1);
@@ -163,7 +163,7 @@ TEST_F(RegistroPreco, SemLicitacaoMarcadaNaoHaArquivo)
     executa({"UPDATE CADLICITACAO SET ENVIOU_TCE = 'N'"});
     gera();
     ASSERT_EQ(tela.linhas().size(), 1u);
-    EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Concluido);
+    EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::NadaADeclarar);
     EXPECT_EQ(tela.linhas()[0].registros, "0");
     EXPECT_TRUE(tela.memo().empty());
     EXPECT_TRUE(fs::is_empty(saida()));

@@ -116,7 +116,7 @@ TEST_F(TermoAditivo, CodigosSeguemOMaiorDoAnoEOsAditivosSaoMarcadosComEles)
     // The run's step line ends done.
     ASSERT_EQ(tela.quantidadeLinhas(), 1);
     EXPECT_EQ(tela.linha(0).status, StatusArquivo::Concluido);
-    EXPECT_EQ(tela.linha(0).arquivo, "AUDESP4_TERMOADITIVO.XML");
+    EXPECT_EQ(tela.linha(0).arquivo, Arquivo);
     EXPECT_EQ(tela.label(), Arquivo);
 }
 

@@ -81,6 +81,7 @@ constexpr auto I = TipoDialogo::mtInformation;
 const char* const LogErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
 const char* const SucessoLicitacao = "Arquivo(s) Gerado(s) com Sucesso!";
 const char* const ErroLicitacao = "Existem Arquivo(s) Gerado(s) com Erro!";
+const char* const NadaEnviadoLicitacao = "Nenhum Arquivo Gerado, pois não há Registro(s) Selecionado(s) para Envio!";
 constexpr auto E = TipoDialogo::mtError;
 
 const Caso Casos[] = {
@@ -123,8 +124,8 @@ const Caso Casos[] = {
     {"Licitacao", DesfechosLicitacao, Situacao::MemoComArquivo, ErroLicitacao, "Atenção", W, true, false},
     {"Licitacao", DesfechosLicitacao, Situacao::MemoSemArquivo, ErroLicitacao, "Atenção", W, true, false},
     {"Licitacao", DesfechosLicitacao, Situacao::Interrompida, "", "", W, false, false},
-    {"Licitacao", DesfechosLicitacao, Situacao::TipoSemArquivo, SucessoLicitacao, "Atenção", I, false, false},
-    {"Licitacao", DesfechosLicitacao, Situacao::NadaExecutado, SucessoLicitacao, "Atenção", I, false, false},
+    {"Licitacao", DesfechosLicitacao, Situacao::TipoSemArquivo, NadaEnviadoLicitacao, "Atenção", I, false, false},
+    {"Licitacao", DesfechosLicitacao, Situacao::NadaExecutado, NadaEnviadoLicitacao, "Atenção", I, false, false},
     {"Licitacao", DesfechosLicitacao, Situacao::Limpa, SucessoLicitacao, "Atenção", I, false, false},
     {"Licitacao", DesfechosLicitacao, Situacao::Excecao, "Erro ao Gerar o xml!\rfalha de teste", "Atenção", E, false,
      false},

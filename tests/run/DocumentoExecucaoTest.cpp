@@ -1,6 +1,7 @@
 // A fake family through the frame for one document: each row's generator builds its document with
-// DocumentoExecucao and ends as the case says (written, the writer failing, another error, a cancel),
-// with the old file of its name kept until replaced or, for a row that says so, deleted first.
+// DocumentoExecucao and ends as the case says (written, the writer failing, another error, a cancel,
+// the silent end of the whole run), with the old file of its name kept until replaced or, for a row
+// that says so, deleted first; the document's done row stays done only when its file was written.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace cad = AUDESP_CADASTROSCONTABEIS_2014_A;
 
-enum class Fim { Grava, FalhaDoEscritor, OutroErro, Cancela };
+enum class Fim { Grava, FalhaDoEscritor, OutroErro, Cancela, Encerra };
 
 // The generator of a row: its document in the frame, with the old file as its row says, ended as
 // `fim` says.
@@ -43,6 +44,7 @@ public:
                 ponte.defineCancelamento(true);
                 if (ponte.cancela()) return;
             }
+            if (fim_ == Fim::Encerra) throw EncerramentoSilencioso{};
             documento.salva();
         });
     }
@@ -80,21 +82,29 @@ struct Caso {
     bool gravado;
     const char* memo;  // the start of the only memo line; empty: none
     const char* desfecho;
+    // The state of the "Descritor" row, done before the document ended: it stays done only for a
+    // file on disk.
+    StatusArquivo descritor;
 };
 
+constexpr auto Feito = StatusArquivo::Concluido;
+constexpr auto Falhou = StatusArquivo::Erro;
+
 const Caso Casos[] = {
-    {"Gravado", Fim::Grava, ArquivoAnterior::Mantido, Caso::Novo, true, "", "Arquivos gerados com sucesso!"},
+    {"Gravado", Fim::Grava, ArquivoAnterior::Mantido, Caso::Novo, true, "", "Arquivos gerados com sucesso!", Feito},
     {"GravadoApagandoAntes", Fim::Grava, ArquivoAnterior::ApagadoAoIniciar, Caso::Novo, true, "",
-     "Arquivos gerados com sucesso!"},
+     "Arquivos gerados com sucesso!", Feito},
     {"FalhaDoEscritor", Fim::FalhaDoEscritor, ArquivoAnterior::Mantido, Caso::Antigo, false,
-     "ERRO: ", "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"},
+     "ERRO: ", "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!", Falhou},
     {"OutroErro", Fim::OutroErro, ArquivoAnterior::Mantido, Caso::Antigo, false, "ERRO: falha de teste",
-     "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"},
+     "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!", Falhou},
     {"OutroErroApagandoAntes", Fim::OutroErro, ArquivoAnterior::ApagadoAoIniciar, Caso::Nenhum, false,
-     "ERRO: falha de teste", "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"},
-    {"Cancelado", Fim::Cancela, ArquivoAnterior::Mantido, Caso::Antigo, false, "", "Operação cancelada pelo usuário!"},
+     "ERRO: falha de teste", "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!", Falhou},
+    {"Cancelado", Fim::Cancela, ArquivoAnterior::Mantido, Caso::Antigo, false, "", "Operação cancelada pelo usuário!",
+     Falhou},
     {"CanceladoApagandoAntes", Fim::Cancela, ArquivoAnterior::ApagadoAoIniciar, Caso::Nenhum, false, "",
-     "Operação cancelada pelo usuário!"},
+     "Operação cancelada pelo usuário!", Falhou},
+    {"EncerradoApagandoAntes", Fim::Encerra, ArquivoAnterior::ApagadoAoIniciar, Caso::Nenhum, false, "", "", Falhou},
 };
 
 class DocumentoExecucaoTest : public ::testing::TestWithParam<Caso> {};
@@ -113,7 +123,17 @@ TEST_P(DocumentoExecucaoTest, OArquivoAsLinhasEODesfechoDoDocumento)
         {"DOC", "DOCUMENTO", &documentos::CadastrosContabeis, "DOC.XML", "DOC", nullptr, caso.anterior}};
     tabela[0].gerador = std::make_shared<GeradorFalso>(caso.fim, tabela[0]);
 
-    const std::vector<DocumentoGerado> gerados = ExecucaoDocumentos(familia, ponte).executa(tabela, {"DOC"});
+    std::vector<DocumentoGerado> gerados;
+    if (caso.fim == Fim::Encerra)
+        EXPECT_THROW(ExecucaoDocumentos(familia, ponte).executa(tabela, {"DOC"}), EncerramentoSilencioso);
+    else
+        gerados = ExecucaoDocumentos(familia, ponte).executa(tabela, {"DOC"});
+    EXPECT_EQ(tela.linhas().front().descricao, "Descritor");
+    EXPECT_EQ(tela.linhas().front().status, caso.descritor);
+    if (caso.fim == Fim::Encerra) {
+        EXPECT_FALSE(fs::exists(arquivo));
+        return;
+    }
 
     ASSERT_EQ(gerados.size(), 1u);
     EXPECT_EQ(gerados[0].gravado(), caso.gravado);
@@ -142,7 +162,6 @@ TEST_P(DocumentoExecucaoTest, OArquivoAsLinhasEODesfechoDoDocumento)
     }
     ASSERT_FALSE(tela.textosDosDialogos().empty());
     EXPECT_EQ(tela.textosDosDialogos().back(), caso.desfecho);
-    EXPECT_EQ(tela.linhas().front().descricao, "Descritor");
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, DocumentoExecucaoTest, ::testing::ValuesIn(Casos),

@@ -35,6 +35,10 @@ public:
     {
         if (indice >= 0 && indice < quantidadeLinhas()) linhas_[static_cast<size_t>(indice)].registros = registros;
     }
+    void alteraArquivo(int indice, const std::string& arquivo) override
+    {
+        if (indice >= 0 && indice < quantidadeLinhas()) linhas_[static_cast<size_t>(indice)].arquivo = arquivo;
+    }
     int quantidadeLinhas() const override { return static_cast<int>(linhas_.size()); }
     LinhaArquivo linha(int indice) const override { return linhas_.at(static_cast<size_t>(indice)); }
     void limpaLista() override { linhas_.clear(); }

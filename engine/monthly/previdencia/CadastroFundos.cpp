@@ -84,13 +84,14 @@ private:
         return !dm_.Conexao().query("SELECT FIRST 1 1 FROM TABFUNDOINVEST WHERE RENDAFIXA IS NULL").rows.empty();
     }
 
-    // The registry holds a fund without framing (in any entity and month): the warning, and its text in
-    // the memo; nothing else happens.
+    // The registry holds a fund without framing (in any entity and month): the warning, and the
+    // document refused with its text; nothing else happens.
     void recusaSemEnquadramento()
     {
         ponte_.mensagem(std::string(SemEnquadramento[0]) + QuebraLinha() + SemEnquadramento[1], "Atenção",
                         TipoDialogo::mtWarning);
-        for (const char* linha : SemEnquadramento) ponte_.adicionaLinhaMemo(linha);
+        RecusaDocumento(DocumentoPrevidencia::FundoInvestCad, ponte_,
+                        {std::begin(SemEnquadramento), std::end(SemEnquadramento)});
     }
 
     // A read that failed leaves its "ERRO: " line and the earlier file as it was; a month without a

@@ -53,14 +53,12 @@ private:
 
     void semAcordos()
     {
-        LinhaDoDescritor(DocumentoPrevidencia::CadParcRPPS, ponte_);
-        ponte_.alteraStatus(StatusArquivo::Erro);
-        ponte_.adicionaLinhaMemo("Cadastro de Parcelamentos não foram definidos para o " +
-                                 TextoDoQuadrimestre(MesComDoisDigitos(contexto_)) +
-                                 ", clique no botão \"Previdência\" > \"Parcelamentos com RPPS\" > \"Cadastro\" e "
-                                 "informe");
-        ponte_.adicionaLinhaMemo("Caso seja \"Declaração Negativa\" o arquivo deve ser gerado pela opção \"Movimento "
-                                 "de Parcelamento\" sem informar registros de movimento para o Período de Referência");
+        RecusaDocumento(DocumentoPrevidencia::CadParcRPPS, ponte_,
+                        {"Cadastro de Parcelamentos não foram definidos para o " +
+                             TextoDoQuadrimestre(MesComDoisDigitos(contexto_)) +
+                             ", clique no botão \"Previdência\" > \"Parcelamentos com RPPS\" > \"Cadastro\" e informe",
+                         "Caso seja \"Declaração Negativa\" o arquivo deve ser gerado pela opção \"Movimento de "
+                         "Parcelamento\" sem informar registros de movimento para o Período de Referência"});
     }
 
     void etapas(db::TClientDataSet& acordos)

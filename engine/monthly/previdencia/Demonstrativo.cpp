@@ -28,9 +28,7 @@ bool Demonstrativo::le(std::string_view tabela, const std::string& semLinha)
     });
     if (!lida) return false;
     if (!linha_.isEmpty()) return true;
-    LinhaDoDescritor(documento_, ponte_);
-    ponte_.alteraStatus(StatusArquivo::Erro);
-    ponte_.adicionaLinhaMemo(semLinha);
+    RecusaDocumento(documento_, ponte_, {semLinha});
     return false;
 }
 

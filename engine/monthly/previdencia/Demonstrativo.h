@@ -23,8 +23,8 @@ public:
     Demonstrativo(TdmMensais& dm, DocumentoPrevidencia documento, const ContextoExecucao& contexto, PonteTela& ponte);
 
     // The row of `tabela` (ADP_DRPA, ADP_DREI) of the run's entity and month on the module's main
-    // query: true when there is one. Otherwise the step label, the "Descritor" row in error and
-    // `semLinha` in the memo (or, when the query failed, its "ERRO: " line and warning box).
+    // query: true when there is one. Otherwise the document refused with `semLinha` (RecusaDocumento),
+    // or, when the query failed, the "Descritor" row with its "ERRO: " line and warning box.
     bool le(std::string_view tabela, const std::string& semLinha);
 
     // The document of root Raiz, its body written by `corpo(raiz, row)`; the file is saved unless the

@@ -42,6 +42,12 @@ void LinhaDoDescritor(DocumentoPrevidencia documento, PonteTela& ponte)
     ponte.insere("Descritor");
 }
 
+void RecusaDocumento(DocumentoPrevidencia documento, PonteTela& ponte, const std::vector<std::string>& linhas)
+{
+    ponte.naoGerado(std::string(Declaracao(documento).rotulo), DocumentoPulado{linhas.empty() ? "" : linhas.front()});
+    for (std::size_t i = 1; i < linhas.size(); ++i) ponte.adicionaLinhaMemo(linhas[i]);
+}
+
 bool LeAntesDoDocumento(DocumentoPrevidencia documento, PonteTela& ponte, const std::function<void()>& leitura)
 {
     try {

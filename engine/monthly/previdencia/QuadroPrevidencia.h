@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "monthly/EtapasMensais.h"
 #include "run/DocumentoExecucao.h"
@@ -43,6 +44,12 @@ inline constexpr std::string_view AvisoDoColetor =
 // The step label of a document and its "Descritor" row, for a document that stops before its file
 // starts.
 void LinhaDoDescritor(DocumentoPrevidencia documento, PonteTela& ponte);
+
+// A document the run does not build because a check refused it (no data of its period, a registry
+// the court would refuse): its row "Não gerado" in the error state, `linhas` in the memo (the first
+// says why) and its caption among the documents the run's final message names (PonteTela::naoGerado).
+// Nothing of its file is touched.
+void RecusaDocumento(DocumentoPrevidencia documento, PonteTela& ponte, const std::vector<std::string>& linhas);
 
 // A read that comes before the document starts: `leitura` run, true when it did not throw. When it
 // throws (a missing column, a lost connection): the document's "Descritor" row, the "ERRO: " line

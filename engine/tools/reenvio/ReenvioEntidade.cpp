@@ -273,7 +273,9 @@ public:
                                     NomeArquivoReenvioEntidade(entidadeDigitada_, contexto.ano(), contexto.periodo),
                                     dm_.Autoria, ArquivoAnterior::ApagadoAoIniciar);
         documento.gera([&] {
-            ponte.atualizaProgresso(BarraProgresso::Total, 0, 11, false, false);
+            // One part for the Descritor's row and one for each section's.
+            const int partes = 1 + static_cast<int>(TiposCarregados().size());
+            ponte.atualizaProgresso(BarraProgresso::Total, 0, partes, false, false);
             cad::IXMLCadastrosContabeis_t raiz = documento.inicia<cad::TXMLCadastrosContabeis_t>(
                 cad::esquema, "AUDESP_CADASTROSCONTABEIS_" + contexto.ano() + "_A", "CADASTROS-CONTABEIS");
             documento.concluiEtapa();

@@ -133,7 +133,8 @@ TEST_F(OrgaoConcessorTest, CancelarNaPerguntaMantemAsLinhasDoMesESemArquivo)
     executa();
     EXPECT_EQ(linhas(Tabela, "02"), antes);
     EXPECT_EQ(dialogos(), std::vector<std::string>{"Cancelar?"});
-    EXPECT_EQ(lista(), std::vector<std::string>{"Descritor 1"}) << "the builder ends before its file-list row";
+    EXPECT_EQ(lista(), std::vector<std::string>{"Descritor 0"})
+        << "the builder ends before its file-list row, and the cancelled document shows no done row";
     EXPECT_FALSE(std::filesystem::exists(arquivo(Parte7)));
 }
 

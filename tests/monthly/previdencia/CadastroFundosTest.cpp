@@ -540,9 +540,30 @@ TEST_F(CadastroFundosTest, PreVerificacaoSemEnquadramentoRecusavaSoComACaixaEOMe
                                     "Enquadramento!!!",
                                     "Entre no cadastro de Fundo de Investimento e Informe!!!"));
     EXPECT_EQ(conteudo(arquivoCadastro()), "ANTIGO") << "the earlier file of the month is left untouched";
-    for (const LinhaArquivo& l : tela.linhas()) EXPECT_NE(l.arquivo, "Cadastro de Fundo de Investimento");
     EXPECT_TRUE(std::filesystem::exists(arquivoMovimento()));
     EXPECT_EQ(reservasDoMes(), 0);
+}
+
+// Regression: the registry refused for a fund without framing got no row in the file list and the
+// final message did not name it, unlike every other document the run leaves out.
+TEST_F(CadastroFundosTest, RecusaSemEnquadramentoNaoTinhaLinhaNemNomeNaMensagemFinal)
+{
+    Fundo semEnquadramento(1, 501);
+    semEnquadramento.enquadramento = std::nullopt;
+    fundo(semEnquadramento);
+    movimento(Movimento(1, 1));
+    executa();
+
+    ASSERT_FALSE(tela.linhas().empty());
+    const LinhaArquivo& recusado = tela.linhas().front();
+    EXPECT_EQ(recusado.arquivo, "Cadastro de Fundo de Investimento");
+    EXPECT_EQ(recusado.descricao, "Não gerado");
+    EXPECT_EQ(recusado.status, StatusArquivo::Erro);
+    for (std::size_t i = 1; i < tela.linhas().size(); ++i)
+        EXPECT_EQ(tela.linhas()[i].arquivo, "Movimento de Fundo de Investimento") << "the registry has one row";
+    EXPECT_EQ(ultimoDialogo(), std::string(ComErros) +
+                                   "\rNenhum arquivo foi registrado, pois não foi gerado o arquivo Cadastro de Fundo "
+                                   "de Investimento!");
 }
 
 TEST_F(CadastroFundosTest, MesSemFundosNaoEscreveArquivoEApagaODeUmaExecucaoAnterior)

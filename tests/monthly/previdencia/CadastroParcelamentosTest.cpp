@@ -148,7 +148,7 @@ TEST_P(PeriodoSemAcordosTest, DuasLinhasNenhumArquivoEOAnteriorIntacto)
                     "Caso seja \"Declaração Negativa\" o arquivo deve ser gerado pela opção \"Movimento de "
                     "Parcelamento\" sem informar registros de movimento para o Período de Referência"));
     EXPECT_EQ(ConteudoDoArquivo(arquivoDoCadastro(mm)), "anterior") << "an older file is left as it was";
-    EXPECT_EQ(linhasQueComecamCom(""), (std::vector<std::string>{"Descritor=0"}));
+    EXPECT_EQ(linhasQueComecamCom(""), (std::vector<std::string>{"Não gerado=0"}));
     EXPECT_EQ(reservasDoMes(), 0);
 }
 

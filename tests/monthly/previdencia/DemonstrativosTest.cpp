@@ -330,7 +330,7 @@ TEST_P(SemLinhaTest, NaoEscreveNadaEGuardaOArquivoAnterior)
 
     EXPECT_THAT(memo(), ElementsAre(c.linha));
     const std::string rotulo = receitas ? "Receita Previdênciaria (DRPA)" : "Rentabilidade de Investimentos (DREI)";
-    EXPECT_THAT(linhas(), ElementsAre(rotulo + " | Descritor | 0"));
+    EXPECT_THAT(linhas(), ElementsAre(rotulo + " | Não gerado | 0"));
     EXPECT_EQ(conteudo(arquivo), "ANTERIOR") << "the earlier file stays as it was";
     EXPECT_EQ(reservasDoMes(), 0);
 }
