@@ -366,10 +366,14 @@ TEST_F(InicioTest, FamiliaDoProdutoDoAudespIniEntraNoCaption)
 
 }  // namespace
 
+#include <QStandardItemModel>
+#include <QTableView>
 #include <csignal>
+#include <unistd.h>
 
 #include "desktop/app/AplicacaoAudesp.h"
 #include "desktop/app/SinaisDeEncerramento.h"
+#include "support/ProcessoProprio.h"
 
 namespace {
 
@@ -469,6 +473,44 @@ TEST_F(InicioTest, SigtermAndSigintEndTheProgramAsSairDoes)
         EXPECT_EQ(janela->tarefaAtual(), nullptr);
         dialogos->chamadas.clear();
     }
+}
+
+// Regression: SIGTERM after the program had attached reached the database client's handler, which
+// shut the database down before it called the program's: "Não" to the question kept the settings on
+// screen, but "Gravar" then told twice that the connection was lost, and the edit was gone. The
+// client installs it at a process's first attach, here the town's, in a process of the test's own;
+// the signals' owner is there before it, as in the program.
+TEST_F(InicioTest, SigtermDepoisDaConexaoDerrubavaOBancoEPerdiaAsConfiguracoes)
+{
+    if (!audesp::teste::NoProcessoProprio()) return;
+    TFrmPrincipalAudesp* janela = nullptr;
+    int atendidos = 0;
+    const SinaisDeEncerramento sinais([&] {
+        ++atendidos;
+        if (janela) janela->encerraPorSinal();
+    });
+    ProgramaComConfiguracoes programa;
+    janela = programa.janela;
+    Tfrmpath* config = programa.config;
+    ASSERT_NE(config, nullptr);
+    auto* entidades = qobject_cast<QStandardItemModel*>(config->gridEntidades->model());
+    ASSERT_NE(entidades, nullptr);
+    entidades->item(1, 2)->setText(QStringLiteral("6292"));  // the court code of entity 2
+
+    dialogos->responde(audesp::ResultadoModal::mrNo);  // "Deseja sair sem gravá-las?": no
+    ::kill(::getpid(), SIGTERM);
+    while (atendidos == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    EXPECT_NE(dialogos->chamadas[0].texto.find("Deseja sair sem gravá-las?"), std::string::npos);
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->tarefaAtual(), config);
+
+    std::filesystem::create_directories(programa.cidade.pasta() / "xml");  // the output folder it keeps
+    QTest::mouseClick(config->BtnGravar, Qt::LeftButton);
+    EXPECT_EQ(dialogos->textos(), (std::vector<std::string>{dialogos->chamadas[0].texto, "Configurações gravadas!!!"}));
+    const auto codigo = programa.cidade.banco.connection().scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 2");
+    ASSERT_FALSE(audesp::db::isNull(codigo));
+    EXPECT_EQ(std::get<std::int64_t>(codigo), 6292);
 }
 
 TEST_F(InicioTest, ExceptionsOfTheWindowsUnwoundThroughQtsEventDispatch)
