@@ -29,6 +29,7 @@
 #include "desktop/reports/TdmRelatorios.h"
 #include "desktop/tools/visualizador/TFormXmlEdit.h"
 #include "desktop/tools/visualizador/TfrmAtualizarPrefixosComArqAnt.h"
+#include "desktop/trialbalance/TFrmTesteBalancete.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 #include "rules/RegrasTDM.h"
 #include "services/Analytics.h"
@@ -238,33 +239,24 @@ void InicioAudesp::registraTela(const QString& nomeJanela)
     if (analytics_) analytics_->enviaEvento("tela", nomeJanela.toStdString());
 }
 
+QWidget* InicioAudesp::registrada(QWidget* tarefa)
+{
+    registraTela(tarefa->objectName());
+    return tarefa;
+}
+
 void InicioAudesp::defineTarefas()
 {
-    janela_->defineTarefa(QStringLiteral("BTNCONFIG"), [this] {
-        auto* config = new Tfrmpath(*dm_, grid_.get());
-        registraTela(config->objectName());
-        return config;
-    });
-    janela_->defineTarefa(QStringLiteral("BTNPLANEJAMENTO"), [this] {
-        auto* planejamento = new Tfrminicial(*dm_);
-        registraTela(planejamento->objectName());
-        return planejamento;
-    });
-    janela_->defineTarefa(QStringLiteral("BTNANUAL"), [this] {
-        auto* anual = new TFrmAnual(*dm_);
-        registraTela(anual->objectName());
-        return anual;
-    });
-    janela_->defineTarefa(QStringLiteral("BTNMOVIMENTOS"), [this] {
-        auto* mensais = new Tfrmmensais(*dm_);
-        registraTela(mensais->objectName());
-        return mensais;
-    });
+    janela_->defineTarefa(QStringLiteral("BTNCONFIG"), [this] { return registrada(new Tfrmpath(*dm_, grid_.get())); });
+    janela_->defineTarefa(QStringLiteral("BTNPLANEJAMENTO"), [this] { return registrada(new Tfrminicial(*dm_)); });
+    janela_->defineTarefa(QStringLiteral("BTNANUAL"), [this] { return registrada(new TFrmAnual(*dm_)); });
+    janela_->defineTarefa(QStringLiteral("BTNMOVIMENTOS"), [this] { return registrada(new Tfrmmensais(*dm_)); });
+    janela_->defineTarefa(QStringLiteral("BTNBALANCETE"),
+                          [this] { return registrada(new TFrmTesteBalancete(*dm_, *balancete_)); });
     janela_->defineTarefa(QStringLiteral("btnlicit"), [this] {
         auto* licitacao = new TFrmLicitacao(*dm_);
         licitacao->kitGrid = grid_.get();
-        registraTela(licitacao->objectName());
-        return licitacao;
+        return registrada(licitacao);
     });
     janela_->defineAcao(QStringLiteral("BTNABRIRXML"), [this] { abreVisualizadorXml(); });
     janela_->defineAcao(QStringLiteral("BTNXSD"), [this] {

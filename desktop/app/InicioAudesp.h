@@ -17,6 +17,7 @@ class TDM;
 class TDmBalanceteAUDESP;
 class TdmLog;
 }  // namespace audesp
+class QWidget;
 class TDMImg;
 class TdmFuncDBGrid;
 class TFrmPrincipalAudesp;
@@ -55,6 +56,8 @@ private:
     bool carregaSessaoDoUsuario();
     void criaAnalytics(audesp::ConfiguracaoSuite& suite);
     void defineTarefas();
+    // The task window with its opening told to the usage statistics.
+    QWidget* registrada(QWidget* tarefa);
     void abreVisualizadorXml();
     void abreColetor();
     void abreSiteTce();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <cerrno>
@@ -17,11 +19,13 @@
 #include <system_error>
 
 #include "CidadeTeste.h"
+#include "DemoRegrasBalancete.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/app/TFrmPrincipalAudesp.h"
 #include "desktop/app/Tfrmpath.h"
+#include "desktop/trialbalance/TFrmTesteBalancete.h"
 #include "fixture/ServidorDeTeste.h"
 #include "services/Analytics.h"
 #include "support/DialogosGravados.h"
@@ -82,6 +86,7 @@ TEST_F(InicioTest, BancoEmDiaAbreAJanelaPrincipalComTituloCaptionEBarraDeStatus)
                            Botao{"BTNPLANEJAMENTO", QStringLiteral("Planejamento   "), true},
                            Botao{"BTNMOVIMENTOS", QStringLiteral("Mov. Contabeis   "), true},
                            Botao{"BTNANUAL", QStringLiteral("Contas Anuais"), true},
+                           Botao{"BTNBALANCETE", QStringLiteral("Teste do Balancete"), true},
                            Botao{"btnlicit", QStringLiteral("Licitações"), true},
                            Botao{"BTNABRIRXML", QStringLiteral("Abrir Arq. XML"), true},
                            Botao{"BTNCOLETOR", QStringLiteral("Coletor Audesp"), true},
@@ -151,7 +156,8 @@ TEST_F(InicioTest, ModoComprasDesligaPlanejamentoMensalAnualESiteDoTribunal)
 {
     CidadeTeste cidade;
     const QStringList desligados = {QStringLiteral("BTNPLANEJAMENTO"), QStringLiteral("BTNMOVIMENTOS"),
-                                    QStringLiteral("BTNANUAL"), QStringLiteral("BTNSITETCE")};
+                                    QStringLiteral("BTNANUAL"), QStringLiteral("BTNBALANCETE"),
+                                    QStringLiteral("BTNSITETCE")};
     {
         InicioAudesp normal(cidade.linha({"ok"}));
         ASSERT_NE(normal.inicia(), nullptr);
@@ -197,6 +203,44 @@ TEST_F(InicioTest, UmaJanelaDeTarefaPorVezEOBotaoSairFechaATarefaEDepoisOProgram
     EXPECT_TRUE(segunda.isNull()) << "the task window is closed and freed first";
     EXPECT_TRUE(janela->areaMdi()->subWindowList().isEmpty());
     EXPECT_FALSE(janela->isVisible()) << "then the program ends";
+}
+
+// Regression: no button or menu opened the trial-balance test window; only the tests built it. It
+// opens from the main window as the other task windows do, the current one closed first.
+TEST_F(InicioTest, TesteDasRegrasDoBalanceteNaoAbriaPelaJanelaPrincipal)
+{
+    CidadeTeste cidade;
+    audesp::demo::preencheRegrasBalancete(cidade.banco.connection(), 2022);
+    InicioAudesp inicio(cidade.linha());
+    TFrmPrincipalAudesp* janela = inicio.inicia();
+    ASSERT_NE(janela, nullptr);
+    janela->show();
+    QTest::mouseClick(janela->botao(QStringLiteral("BTNCONFIG")), Qt::LeftButton);
+    const QPointer<QWidget> config = janela->tarefaAtual();
+    ASSERT_NE(config, nullptr);
+
+    QPushButton* botao = janela->botao(QStringLiteral("BTNBALANCETE"));
+    ASSERT_NE(botao, nullptr);
+    EXPECT_EQ(botao->text(), QStringLiteral("Teste do Balancete"));
+    QTest::mouseClick(botao, Qt::LeftButton);
+    auto* balancete = qobject_cast<TFrmTesteBalancete*>(janela->tarefaAtual());
+    ASSERT_NE(balancete, nullptr);
+    EXPECT_EQ(balancete->windowTitle(), QStringLiteral("Teste das Regras do Balancete"));
+    EXPECT_TRUE(config.isNull()) << "the former task window is freed";
+    ASSERT_EQ(janela->areaMdi()->subWindowList().size(), 1);
+    EXPECT_TRUE(janela->areaMdi()->subWindowList().first()->isMaximized());
+
+    // On the program's trial-balance module: February of the rules' entity, recalculated and checked.
+    balancete->EDITEMPRESA->setText(QString::number(audesp::demo::EntidadeRegrasBalancete));
+    balancete->RzMes->setCurrentIndex(2);
+    balancete->COMBOTIPO->setCurrentIndex(0);
+    QTest::mouseClick(balancete->BtnRecalcular, Qt::LeftButton);
+    QTest::mouseClick(balancete->BtnVisualizar, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !balancete->executando(); }, 60000)) << "the check ends";
+    EXPECT_EQ(balancete->lblInconsistencias->text(), QStringLiteral("Balancete sem inconsistências"));
+    ASSERT_NE(balancete->GridBalancete->model(), nullptr);
+    EXPECT_GT(balancete->GridBalancete->model()->rowCount(), 0) << "the month's trial balance is shown";
+    EXPECT_TRUE(dialogos->chamadas.empty()) << testing::PrintToString(dialogos->textos());
 }
 
 TEST_F(InicioTest, JanelaDeTarefaQueRecusaFecharNaoEhTrocada)
@@ -367,7 +411,6 @@ TEST_F(InicioTest, FamiliaDoProdutoDoAudespIniEntraNoCaption)
 }  // namespace
 
 #include <QStandardItemModel>
-#include <QTableView>
 #include <csignal>
 #include <unistd.h>
 

@@ -198,9 +198,9 @@ protected:
     void confereBotoesDuranteAExecucao()
     {
         const std::map<std::string, bool> esperados = {
-            {"BTNCONFIG", false}, {"BTNPLANEJAMENTO", false}, {"BTNMOVIMENTOS", false},
-            {"BTNANUAL", false},  {"btnlicit", false},        {"BTNABRIRXML", false},
-            {"BTNCOLETOR", true}, {"BTNSITETCE", true},       {"BTNSAIR", false}};
+            {"BTNCONFIG", false},    {"BTNPLANEJAMENTO", false}, {"BTNMOVIMENTOS", false}, {"BTNANUAL", false},
+            {"BTNBALANCETE", false}, {"btnlicit", false},        {"BTNABRIRXML", false},   {"BTNCOLETOR", true},
+            {"BTNSITETCE", true},    {"BTNSAIR", false}};
         EXPECT_EQ(botoesDuranteAExecucao, esperados);
     }
 
