@@ -585,14 +585,20 @@ TEST_F(InicioTest, ExceptionsOfTheWindowsUnwoundThroughQtsEventDispatch)
 
 namespace {
 
-TEST_F(InicioTest, MissingDatabaseFileShowedFirebirdsEnglishAtStartUp)
+// A KOVA.INI of the test town with the exercise's database at `arquivo`.
+void usaArquivoDeBanco(const CidadeTeste& cidade, const std::filesystem::path& arquivo)
 {
-    CidadeTeste cidade;
     std::string kova = audesp::teste::ConteudoDoArquivo(cidade.kovaIni());
     const std::string chave = "BANCO2022=";
     const auto inicio = kova.find(chave) + chave.size();
-    kova.replace(inicio, kova.find("\r\n", inicio) - inicio, (cidade.pasta() / "SUMIU.FDB").string());
+    kova.replace(inicio, kova.find("\r\n", inicio) - inicio, arquivo.string());
     std::ofstream(cidade.kovaIni(), std::ios::trunc) << kova;
+}
+
+TEST_F(InicioTest, MissingDatabaseFileShowedFirebirdsEnglishAtStartUp)
+{
+    CidadeTeste cidade;
+    usaArquivoDeBanco(cidade, cidade.pasta() / "SUMIU.FDB");
     InicioAudesp programa(cidade.linha());
     EXPECT_EQ(programa.inicia(), nullptr);
     ASSERT_EQ(dialogos->chamadas.size(), 1u);
@@ -603,6 +609,73 @@ TEST_F(InicioTest, MissingDatabaseFileShowedFirebirdsEnglishAtStartUp)
     // The system's own text of the missing file, in the language the system speaks.
     EXPECT_NE(chamada.detalhe.find(std::generic_category().message(ENOENT)), std::string::npos) << chamada.detalhe;
 }
+
+// How the test town's database is spoilt before the start-up, and what its box says.
+struct BancoEstragado {
+    const char* nome;
+    std::function<void(CidadeTeste&)> estraga;
+    std::string texto;
+    const char* tecnico;  // part of the box's detail
+    audesp::TipoDialogo tipo = audesp::TipoDialogo::mtError;
+    bool abre = false;  // the start-up goes on to its window
+};
+
+void PrintTo(const BancoEstragado& caso, std::ostream* saida) { *saida << caso.nome; }
+
+// A file of `bytes` in the town's database's place.
+void trocaOBanco(CidadeTeste& cidade, const std::string& bytes)
+{
+    const auto arquivo = cidade.pasta() / "ESTRAGADO.FDB";
+    std::ofstream(arquivo, std::ios::binary) << bytes;
+    usaArquivoDeBanco(cidade, arquivo);
+}
+
+class PartidaComBancoEstragadoTest : public InicioTest, public testing::WithParamInterface<BancoEstragado> {};
+
+// Regression: these start-ups told Firebird's English cause alone after their context line. The
+// cause comes in Portuguese first, naming what is missing, and the technical text after it (the
+// box's detail).
+TEST_P(PartidaComBancoEstragadoTest, ContavaACausaSoEmIngles)
+{
+    const BancoEstragado& caso = GetParam();
+    CidadeTeste cidade;
+    caso.estraga(cidade);
+    cidade.banco.connection().close();
+    InicioAudesp programa(cidade.linha());
+    EXPECT_EQ(programa.inicia() != nullptr, caso.abre);
+    ASSERT_EQ(dialogos->chamadas.size(), 1u) << testing::PrintToString(dialogos->textos());
+    EXPECT_EQ(dialogos->chamadas[0].texto, caso.texto);
+    EXPECT_NE(dialogos->chamadas[0].detalhe.find(caso.tecnico), std::string::npos) << dialogos->chamadas[0].detalhe;
+    EXPECT_EQ(dialogos->chamadas[0].tipo, caso.tipo);
+}
+
+const std::string TextoDoBancoNaoAberto = "Não foi possível abrir o banco de dados do exercício.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PartidaComBancoEstragadoTest,
+    testing::Values(
+        BancoEstragado{"ArquivoQueNaoEhBanco", [](CidadeTeste& c) { trocaOBanco(c, std::string(20000, 'x')); },
+                       TextoDoBancoNaoAberto + audesp::QuebraLinha() +
+                           "O arquivo informado como banco de dados não é um banco de dados do Firebird ou está "
+                           "danificado! Verifique o caminho do banco nas configurações do sistema (KOVA.INI).",
+                       "is not a valid database"},
+        BancoEstragado{"ArquivoVazio", [](CidadeTeste& c) { trocaOBanco(c, ""); },
+                       TextoDoBancoNaoAberto + audesp::QuebraLinha() +
+                           "O arquivo do banco de dados está vazio ou incompleto! Verifique o caminho do banco nas "
+                           "configurações do sistema (KOVA.INI) ou restaure uma cópia de segurança do banco.",
+                       "File size is less than expected"},
+        BancoEstragado{"SemTabelaVersao", [](CidadeTeste& c) { c.banco.connection().execute("DROP TABLE VERSAO"); },
+                       "Não foi possível ler a versão do banco de dados (tabela VERSAO)." + audesp::QuebraLinha() +
+                           "A tabela VERSAO não existe no banco de dados! Atualize a estrutura do banco de dados "
+                           "do sistema.",
+                       "Table unknown"},
+        BancoEstragado{"ComandoComColunaRemovida",
+                       [](CidadeTeste& c) { c.banco.connection().execute("ALTER TABLE CADCLI DROP CICLO_PPA"); },
+                       "Não foi possível atualizar o ciclo do PPA do cadastro do cliente." + audesp::QuebraLinha() +
+                           "A coluna CICLO_PPA não existe no banco de dados! Atualize a estrutura do banco de "
+                           "dados do sistema.",
+                       "Column unknown", audesp::TipoDialogo::mtWarning, true}),
+    [](const testing::TestParamInfo<BancoEstragado>& info) { return std::string(info.param.nome); });
 
 }  // namespace
 
@@ -615,8 +688,6 @@ void usaServidor(const CidadeTeste& cidade, const std::string& servidor)
     kova.replace(kova.find("SERVIDOR=\r\n"), 11, "SERVIDOR=" + servidor + "\r\n");
     std::ofstream(cidade.kovaIni(), std::ios::trunc) << kova;
 }
-
-const std::string TextoDoBancoNaoAberto = "Não foi possível abrir o banco de dados do exercício.";
 
 // Regression: a server that does not answer said "A conexão com o banco de dados foi perdida!" at
 // start-up, as if a connection had been open. Nothing listens on the port.
