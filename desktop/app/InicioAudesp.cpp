@@ -11,7 +11,6 @@
 
 #include "common/DataHora.h"
 #include "common/Formatacao.h"
-#include "common/Texto.h"
 #include "data/ClienteNaSessao.h"
 #include "data/TDM.h"
 #include "data/TdmLog.h"
@@ -29,9 +28,11 @@
 #include "desktop/reports/TdmRelatorios.h"
 #include "desktop/tools/visualizador/TFormXmlEdit.h"
 #include "desktop/tools/visualizador/TfrmAtualizarPrefixosComArqAnt.h"
+#include "desktop/trialbalance/TFrmTesteBalancete.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 #include "rules/RegrasTDM.h"
 #include "services/Analytics.h"
+#include "services/TrataErro.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/ConfiguracaoSuite.h"
 #include "settings/Dialogos.h"
@@ -44,13 +45,21 @@ using audesp::TipoDialogo;
 
 const char* const SiteTcePadrao = "https://www.tce.sp.gov.br/audesp";
 
-void avisa(const std::string& texto, TipoDialogo tipo = TipoDialogo::mtError)
+void avisa(const audesp::ErroDescrito& erro, TipoDialogo tipo = TipoDialogo::mtError)
 {
     try {
-        audesp::MostraMensagem(texto, tipo, Botoes::OK());
+        if (erro.detalhe.empty())
+            audesp::MostraMensagem(erro.texto, tipo, Botoes::OK());
+        else
+            audesp::MostraMensagemComDetalhe(erro.texto, erro.detalhe, tipo);
     } catch (...) {
-        std::fprintf(stderr, "%s\n", texto.c_str());
+        std::fprintf(stderr, "%s\n", erro.texto.c_str());
     }
+}
+
+void avisa(const std::string& texto, TipoDialogo tipo = TipoDialogo::mtError)
+{
+    avisa(audesp::ErroDescrito{texto, {}}, tipo);
 }
 
 }  // namespace
@@ -140,11 +149,10 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
         log_ = std::make_unique<audesp::TdmLog>(dm_->Bancos().atual);
         criados_ << QStringLiteral("TdmLog");
 
-        const std::string falhaVersao = dm_->VerificaVersao();
-        if (!falhaVersao.empty()) {
+        if (const auto falhaVersao = dm_->VerificaVersao()) {
             dm_->ConexaoPCASP.close();
             dm_->Conexao.close();
-            avisa(falhaVersao);
+            avisa(*falhaVersao);
             return nullptr;
         }
         try {
@@ -153,8 +161,7 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
                 return audesp::VerificacoesCadastroPadrao().VERIFICA_GRUPO_VINCULO(grupo);
             };
         } catch (const std::exception& e) {
-            avisa(std::string("Não foi possível criar as regras do plano de contas (PCASP).") + audesp::QuebraLinha() +
-                  e.what());
+            avisa(audesp::DescreveErro(e, "Não foi possível criar as regras do plano de contas (PCASP)."));
             return nullptr;
         }
 
@@ -172,7 +179,7 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
         janela_ = std::make_unique<TFrmPrincipalAudesp>(opcoes);
         defineTarefas();
     } catch (const std::exception& e) {
-        avisa(e.what());
+        avisa(audesp::DescreveErro(e));
         janela_.reset();
         return nullptr;
     }
@@ -180,8 +187,7 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
     try {
         dm_->AtualizaCicloPpa();
     } catch (const std::exception& e) {
-        avisa(std::string("Não foi possível atualizar o ciclo do PPA do cadastro do cliente.") + audesp::QuebraLinha() +
-                  e.what(),
+        avisa(audesp::DescreveErro(e, "Não foi possível atualizar o ciclo do PPA do cadastro do cliente."),
               TipoDialogo::mtWarning);
     }
     if (analytics_) analytics_->enviaEvento("abertura");
@@ -238,33 +244,24 @@ void InicioAudesp::registraTela(const QString& nomeJanela)
     if (analytics_) analytics_->enviaEvento("tela", nomeJanela.toStdString());
 }
 
+QWidget* InicioAudesp::registrada(QWidget* tarefa)
+{
+    registraTela(tarefa->objectName());
+    return tarefa;
+}
+
 void InicioAudesp::defineTarefas()
 {
-    janela_->defineTarefa(QStringLiteral("BTNCONFIG"), [this] {
-        auto* config = new Tfrmpath(*dm_, grid_.get());
-        registraTela(config->objectName());
-        return config;
-    });
-    janela_->defineTarefa(QStringLiteral("BTNPLANEJAMENTO"), [this] {
-        auto* planejamento = new Tfrminicial(*dm_);
-        registraTela(planejamento->objectName());
-        return planejamento;
-    });
-    janela_->defineTarefa(QStringLiteral("BTNANUAL"), [this] {
-        auto* anual = new TFrmAnual(*dm_);
-        registraTela(anual->objectName());
-        return anual;
-    });
-    janela_->defineTarefa(QStringLiteral("BTNMOVIMENTOS"), [this] {
-        auto* mensais = new Tfrmmensais(*dm_);
-        registraTela(mensais->objectName());
-        return mensais;
-    });
+    janela_->defineTarefa(QStringLiteral("BTNCONFIG"), [this] { return registrada(new Tfrmpath(*dm_, grid_.get())); });
+    janela_->defineTarefa(QStringLiteral("BTNPLANEJAMENTO"), [this] { return registrada(new Tfrminicial(*dm_)); });
+    janela_->defineTarefa(QStringLiteral("BTNANUAL"), [this] { return registrada(new TFrmAnual(*dm_)); });
+    janela_->defineTarefa(QStringLiteral("BTNMOVIMENTOS"), [this] { return registrada(new Tfrmmensais(*dm_)); });
+    janela_->defineTarefa(QStringLiteral("BTNBALANCETE"),
+                          [this] { return registrada(new TFrmTesteBalancete(*dm_, *balancete_)); });
     janela_->defineTarefa(QStringLiteral("btnlicit"), [this] {
         auto* licitacao = new TFrmLicitacao(*dm_);
         licitacao->kitGrid = grid_.get();
-        registraTela(licitacao->objectName());
-        return licitacao;
+        return registrada(licitacao);
     });
     janela_->defineAcao(QStringLiteral("BTNABRIRXML"), [this] { abreVisualizadorXml(); });
     janela_->defineAcao(QStringLiteral("BTNXSD"), [this] {

@@ -17,6 +17,7 @@ class TDM;
 class TDmBalanceteAUDESP;
 class TdmLog;
 }  // namespace audesp
+class QWidget;
 class TDMImg;
 class TdmFuncDBGrid;
 class TFrmPrincipalAudesp;
@@ -55,6 +56,8 @@ private:
     bool carregaSessaoDoUsuario();
     void criaAnalytics(audesp::ConfiguracaoSuite& suite);
     void defineTarefas();
+    // The task window with its opening told to the usage statistics.
+    QWidget* registrada(QWidget* tarefa);
     void abreVisualizadorXml();
     void abreColetor();
     void abreSiteTce();
@@ -72,9 +75,11 @@ private:
 };
 
 // The program from its start to its end: SIGTERM and SIGINT are owned from the first moment, before
-// anything attaches to a database (so the database client never takes them), the start-up, then the
-// main window maximized and the event loop. A signal during the start-up closes the dialog it
-// shows, if any, and ends the program before its window appears; later ones end it as "Sair" does.
+// anything attaches to a database, and stay the program's for the whole run (the database layer puts
+// their handlers back at every attach, where the database client installs one of its own that would
+// shut the database down), the start-up, then the main window maximized and the event loop. A
+// signal during the start-up closes the dialog it shows, if any, and ends the program before its
+// window appears; later ones end it as "Sair" does.
 // The exit code: 0 after the loop or such a signal, 1 when the start-up ended the program.
 int ExecutaPrograma(InicioAudesp& inicio);
 

@@ -3,6 +3,8 @@
 #include <QSocketNotifier>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,6 +16,15 @@ namespace {
 // The write end of the pipe of the object alive; a signal handler may touch nothing else.
 volatile std::sig_atomic_t escritaDoSinal = -1;
 volatile std::sig_atomic_t sinalRecebido = 0;
+
+sigset_t sinaisDeEncerramento()
+{
+    sigset_t sinais;
+    sigemptyset(&sinais);
+    sigaddset(&sinais, SIGTERM);
+    sigaddset(&sinais, SIGINT);
+    return sinais;
+}
 
 void aoReceberSinal(int)
 {
@@ -28,7 +39,14 @@ void aoReceberSinal(int)
 struct SinaisDeEncerramento::Anteriores {
     struct sigaction termino {};
     struct sigaction interrupcao {};
+    sigset_t mascara{};
 };
+
+void SinaisDeEncerramento::reservaAoThreadDaInterface()
+{
+    const sigset_t sinais = sinaisDeEncerramento();
+    ::pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
+}
 
 SinaisDeEncerramento::SinaisDeEncerramento(std::function<void()> encerra, QObject* parent)
     : QObject(parent), encerra_(std::move(encerra)), anteriores_(std::make_unique<Anteriores>())
@@ -48,10 +66,14 @@ SinaisDeEncerramento::SinaisDeEncerramento(std::function<void()> encerra, QObjec
     acao.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &acao, &anteriores_->termino);
     ::sigaction(SIGINT, &acao, &anteriores_->interrupcao);
+    const sigset_t sinais = sinaisDeEncerramento();
+    ::pthread_sigmask(SIG_UNBLOCK, &sinais, &anteriores_->mascara);
 }
 
 SinaisDeEncerramento::~SinaisDeEncerramento()
 {
+    // Blocked again first (when they were), so that none reaches the old handlers in between.
+    ::pthread_sigmask(SIG_SETMASK, &anteriores_->mascara, nullptr);
     ::sigaction(SIGTERM, &anteriores_->termino, nullptr);
     ::sigaction(SIGINT, &anteriores_->interrupcao, nullptr);
     escritaDoSinal = -1;

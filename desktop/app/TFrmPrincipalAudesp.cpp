@@ -31,6 +31,8 @@ const DefinicaoBotao Botoes[] = {
     {"BTNPLANEJAMENTO", "Planejamento   "},
     {"BTNMOVIMENTOS", "Mov. Contabeis   "},
     {"BTNANUAL", "Contas Anuais"},
+    // The program's own window over the trial balance (the suite's windows have none).
+    {"BTNBALANCETE", "Teste do Balancete"},
     {"btnlicit", "Licitações"},
     {"BTNABRIRXML", "Abrir Arq. XML"},
     {"BTNCOLETOR", "Coletor Audesp"},
@@ -38,13 +40,14 @@ const DefinicaoBotao Botoes[] = {
 };
 
 const QStringList NomesCompras = {QStringLiteral("BTNPLANEJAMENTO"), QStringLiteral("BTNMOVIMENTOS"),
-                                  QStringLiteral("BTNANUAL"), QStringLiteral("BTNSITETCE")};
+                                  QStringLiteral("BTNANUAL"), QStringLiteral("BTNBALANCETE"),
+                                  QStringLiteral("BTNSITETCE")};
 
 // The buttons that wait for the end of a run: those that open a task window, and "Sair".
-const QStringList NomesDesligadosNaExecucao = {QStringLiteral("BTNCONFIG"),     QStringLiteral("BTNPLANEJAMENTO"),
-                                               QStringLiteral("BTNMOVIMENTOS"), QStringLiteral("BTNANUAL"),
-                                               QStringLiteral("btnlicit"),      QStringLiteral("BTNABRIRXML"),
-                                               QStringLiteral("BTNXSD"),        QStringLiteral("BTNSAIR")};
+const QStringList NomesDesligadosNaExecucao = {
+    QStringLiteral("BTNCONFIG"),   QStringLiteral("BTNPLANEJAMENTO"), QStringLiteral("BTNMOVIMENTOS"),
+    QStringLiteral("BTNANUAL"),    QStringLiteral("BTNBALANCETE"),    QStringLiteral("btnlicit"),
+    QStringLiteral("BTNABRIRXML"), QStringLiteral("BTNXSD"),          QStringLiteral("BTNSAIR")};
 
 }  // namespace
 

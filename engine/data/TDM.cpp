@@ -356,7 +356,7 @@ bool TDM::SALVA_WEB_TCE(std::string_view rreoRgf, std::string_view sigla, std::s
     }
 }
 
-std::string TDM::VerificaVersao() { return VerificaVersaoBanco(Conexao, ConexaoPCASP); }
+std::optional<ErroDescrito> TDM::VerificaVersao() { return VerificaVersaoBanco(Conexao, ConexaoPCASP); }
 
 bool TDM::AtualizaCicloPpa() { return ::audesp::AtualizaCicloPpa(Conexao); }
 

@@ -14,6 +14,7 @@
 #include "dbclient/Connection.h"
 #include "dbclient/Dataset.h"
 #include "dbclient/TClientDataSet.h"
+#include "services/TrataErro.h"
 #include "xml/AutoriaXml.h"
 
 namespace audesp {
@@ -156,8 +157,9 @@ public:
                        std::string_view periodo, const std::filesystem::path& arquivo);
 
     // --- start-up checks and logs ---
-    // Empty when the main and chart-of-accounts databases are recent enough; else the failure text.
-    std::string VerificaVersao();
+    // Nothing when the main and chart-of-accounts databases are recent enough; else the failure
+    // (VerificaVersaoBanco).
+    std::optional<ErroDescrito> VerificaVersao();
     // Brings CADCLI.CICLO_PPA in line with the exercise year; true when it changed.
     bool AtualizaCicloPpa();
     // One PCASP_LOG row for the month and kind, with the session's login; never throws.

@@ -17,29 +17,32 @@ int GetNroVersaoEvento(db::Connection& conexaoPcasp)
         data::inteiroDe(conexaoPcasp.scalar("SELECT FIRST 1 COALESCE(NROVERSAOEVENTO,0) VERSAO FROM VERSAO")));
 }
 
-std::string VerificaVersaoBanco(db::Connection& conexao, db::Connection& conexaoPcasp)
+std::optional<ErroDescrito> VerificaVersaoBanco(db::Connection& conexao, db::Connection& conexaoPcasp)
 {
     int versao = 0;
     try {
         versao = VersaoScriptBanco(conexao);
     } catch (const std::exception& e) {
-        return "Não foi possível ler a versão do banco de dados (tabela VERSAO): " + std::string(e.what());
+        return DescreveErro(e, "Não foi possível ler a versão do banco de dados (tabela VERSAO).");
     }
     if (versao < VersaoMinimaBanco)
-        return "A versão do banco de dados (" + std::to_string(versao) + ") é anterior à exigida por este módulo (" +
-               std::to_string(VersaoMinimaBanco) + "). Atualize o banco de dados do sistema antes de continuar.";
+        return ErroDescrito{"A versão do banco de dados (" + std::to_string(versao) +
+                                ") é anterior à exigida por este módulo (" + std::to_string(VersaoMinimaBanco) +
+                                "). Atualize o banco de dados do sistema antes de continuar.",
+                            {}};
 
     int versaoPlano = 0;
     try {
         versaoPlano = GetNroVersaoEvento(conexaoPcasp);
     } catch (const std::exception& e) {
-        return "Não foi possível ler a versão do banco do plano de contas (TCE_PCASP): " + std::string(e.what());
+        return DescreveErro(e, "Não foi possível ler a versão do banco do plano de contas (TCE_PCASP).");
     }
     if (versaoPlano < VersaoMinimaPlano)
-        return "A versão do banco do plano de contas TCE_PCASP (" + std::to_string(versaoPlano) +
-               ") é anterior à exigida por este módulo (" + std::to_string(VersaoMinimaPlano) +
-               "). Atualize o banco do plano de contas antes de continuar.";
-    return {};
+        return ErroDescrito{"A versão do banco do plano de contas TCE_PCASP (" + std::to_string(versaoPlano) +
+                                ") é anterior à exigida por este módulo (" + std::to_string(VersaoMinimaPlano) +
+                                "). Atualize o banco do plano de contas antes de continuar.",
+                            {}};
+    return std::nullopt;
 }
 
 }  // namespace audesp

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "dbclient/Connection.h"
+#include "services/TrataErro.h"
 
 namespace audesp {
 
@@ -18,9 +20,10 @@ int VersaoScriptBanco(db::Connection& conexao);
 // db::DbError.
 int GetNroVersaoEvento(db::Connection& conexaoPcasp);
 
-// The start-up check of both versions. Empty when both are recent enough; otherwise the Portuguese
-// text that tells which database is out of date (or could not be read) and what to do. Throws
-// nothing.
-std::string VerificaVersaoBanco(db::Connection& conexao, db::Connection& conexaoPcasp);
+// The start-up check of both versions. Nothing when both are recent enough; otherwise the Portuguese
+// text that tells which database is out of date and what to do, or which could not be read and why
+// (DescreveErro: the cause in Portuguese where it is known, the technical one as the detail).
+// Throws nothing but std::bad_alloc.
+std::optional<ErroDescrito> VerificaVersaoBanco(db::Connection& conexao, db::Connection& conexaoPcasp);
 
 }  // namespace audesp

@@ -61,6 +61,10 @@ class Statement;
 //
 // Every failure throws DbError with the server's text, the GDS code and SQLCODE, and the SQL as
 // context; no call crashes on a closed attachment or a wrong path.
+//
+// SIGINT and SIGTERM stay the program's: after every attach (also a failed one) their handlers are
+// those they had before it, and a signal that came during it reaches them once it has returned. The
+// Firebird client would otherwise put a handler in front of them that shuts its engine down.
 class Connection {
 public:
     Connection();

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdint>
 #include <vector>
+
+#include <pthread.h>
+#include <signal.h>
 
 #include "dbclient/FbApi.h"
 
@@ -52,6 +56,39 @@ private:
     Firebird::IXpbBuilder* builder_ = nullptr;
 };
 
+// The Firebird client puts a handler of its own in front of SIGINT's and SIGTERM's at the first
+// attach of the process (also one that fails): on a signal it shuts its engine down, and every
+// attachment of the program with it, before it calls the program's handler. While an object lives,
+// the two signals wait, blocked in the attaching thread (the threads the client starts meanwhile
+// inherit the block, and never take them); at its end the handlers that were there before come back,
+// and only then a signal that came meanwhile is delivered, to them.
+class SinaisDoPrograma {
+public:
+    SinaisDoPrograma()
+    {
+        sigset_t sinais;
+        sigemptyset(&sinais);
+        sigaddset(&sinais, SIGINT);
+        sigaddset(&sinais, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &sinais, &mascara_);
+        sigaction(SIGINT, nullptr, &interrupcao_);
+        sigaction(SIGTERM, nullptr, &termino_);
+    }
+    ~SinaisDoPrograma()
+    {
+        sigaction(SIGINT, &interrupcao_, nullptr);
+        sigaction(SIGTERM, &termino_, nullptr);
+        pthread_sigmask(SIG_SETMASK, &mascara_, nullptr);
+    }
+    SinaisDoPrograma(const SinaisDoPrograma&) = delete;
+    SinaisDoPrograma& operator=(const SinaisDoPrograma&) = delete;
+
+private:
+    sigset_t mascara_{};
+    struct sigaction interrupcao_ {};
+    struct sigaction termino_ {};
+};
+
 }  // namespace
 
 FbSession::FbSession(ConnectionParams p) : params(std::move(p)) {}
@@ -80,9 +117,12 @@ FbHandle<Firebird::IAttachment> FbSession::attach(const ConnectionParams& params
 
     FbStatus st;
     FbRef<Firebird::IProvider> provider(FbApi::master()->getDispatcher());
-    Firebird::IAttachment* att =
-        criar ? provider->createDatabase(st.get(), params.database.c_str(), dpb.length(), dpb.data())
-              : provider->attachDatabase(st.get(), params.database.c_str(), dpb.length(), dpb.data());
+    Firebird::IAttachment* att = nullptr;
+    {
+        const SinaisDoPrograma sinais;
+        att = criar ? provider->createDatabase(st.get(), params.database.c_str(), dpb.length(), dpb.data())
+                    : provider->attachDatabase(st.get(), params.database.c_str(), dpb.length(), dpb.data());
+    }
     if (st.failed()) {
         DbError erro = st.error(DbError::Category::Connection);
         erro.addContext((criar ? "ao criar o banco de dados: " : "ao conectar ao banco de dados: ") + params.database);

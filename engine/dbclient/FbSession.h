@@ -158,6 +158,8 @@ public:
     void enlist(FbSessionUser* u);
     void delist(FbSessionUser* u) noexcept;
 
+    // Attaches to (or creates) the database. SIGINT and SIGTERM keep the handlers they had before,
+    // whatever the client installs while it attaches, and wait until it has returned.
     static FbHandle<Firebird::IAttachment> attach(const ConnectionParams& params, bool criar);
     static FbHandle<Firebird::ITransaction> begin(Firebird::IAttachment* att, Isolation isolacao, int esperaBloqueio);
     // Commits and releases the handle; throws DbError (Transaction).

@@ -15,7 +15,7 @@ namespace audesp {
 namespace {
 
 // How a message is completed from the error text.
-enum class Complemento { Nenhum, Coluna, MensagemDaExcecao };
+enum class Complemento { Nenhum, Coluna, CampoDoConjunto, MensagemDaExcecao };
 
 struct Traducao {
     // Every text must occur (without case) for the row to apply; the first row that applies wins.
@@ -52,6 +52,16 @@ constexpr std::string_view kRegistroExcluido =
 constexpr std::string_view kServidorInacessivel =
     "Não foi possível conectar ao servidor do banco de dados! Verifique se o servidor está ligado e acessível pela "
     "rede e se o endereço do banco nas configurações do sistema (KOVA.INI) está correto.";
+constexpr std::string_view kNaoEhBanco =
+    "O arquivo informado como banco de dados não é um banco de dados do Firebird ou está danificado! Verifique o "
+    "caminho do banco nas configurações do sistema (KOVA.INI).";
+constexpr std::string_view kBancoIncompleto =
+    "O arquivo do banco de dados está vazio ou incompleto! Verifique o caminho do banco nas configurações do sistema "
+    "(KOVA.INI) ou restaure uma cópia de segurança do banco.";
+constexpr std::string_view kTabelaAusente =
+    "A tabela {nome} não existe no banco de dados! Atualize a estrutura do banco de dados do sistema.";
+constexpr std::string_view kColunaAusente =
+    "A coluna {nome} não existe no banco de dados! Atualize a estrutura do banco de dados do sistema.";
 constexpr std::string_view kLoginRecusado =
     "O servidor do banco de dados recusou o usuário ou a senha! Verifique o usuário do banco nas configurações do "
     "sistema e a senha (variável de ambiente ISC_PASSWORD).";
@@ -71,13 +81,18 @@ constexpr std::int64_t kGdsHostDesconhecido = 335544704;     // isc_net_lookup_e
 constexpr std::int64_t kGdsLoginRecusado = 335544472;        // isc_login
 constexpr std::int64_t kGdsChamadaDoSistema = 335544373;     // isc_sys_request: a call of the system failed
 constexpr std::int64_t kGdsVerificacaoInterna = 335544333;   // isc_bug_check: the engine stopped itself
+constexpr std::int64_t kGdsNaoEhBanco = 335544323;           // isc_bad_db_format: not a database file
+constexpr std::int64_t kGdsTabelaDesconhecida = 335544580;   // isc_dsql_relation_err: "Table unknown"
+constexpr std::int64_t kGdsColunaDesconhecida = 335544578;   // isc_dsql_field_err: "Column unknown"
 
 struct TraducaoPorCodigo {
-    std::int64_t firebird;  // 0: any status (or none)
-    int sistema;            // 0: no system error needed
-    std::string_view mensagem;
+    std::int64_t firebird;      // 0: any status (or none)
+    int sistema;                // 0: no system error needed
+    std::string_view mensagem;  // "{nome}" takes the name on the line after `linhaDoNome`
     // For a code that carries texts of every kind (isc_random): the engine's text it must carry.
     std::string_view textoDoMotor = {};
+    // The line of the engine's text that the name of the object follows ("Table unknown").
+    std::string_view linhaDoNome = {};
 };
 
 // The first row whose codes all occur wins.
@@ -97,6 +112,10 @@ constexpr TraducaoPorCodigo kTraducoesPorCodigo[] = {
     {kGdsChamadaDoSistema, EAGAIN, kSemRecursos},
     {kGdsChamadaDoSistema, ENOMEM, kSemRecursos},
     {kGdsVerificacaoInterna, 0, kSemRecursos, "cannot start"},
+    {kGdsErroDeEntradaSaida, 0, kBancoIncompleto, "File size is less than expected"},
+    {kGdsNaoEhBanco, 0, kNaoEhBanco},
+    {kGdsTabelaDesconhecida, 0, kTabelaAusente, {}, "Table unknown"},
+    {kGdsColunaDesconhecida, 0, kColunaAusente, {}, "Column unknown"},
     {kGdsLoginRecusado, 0, kLoginRecusado},
     {kGdsFalhaDaConexao, 0, kServidorInacessivel},
     {kGdsHostDesconhecido, 0, kServidorInacessivel},
@@ -109,6 +128,26 @@ bool contem(const std::vector<T>& codigos, T codigo)
     return std::find(codigos.begin(), codigos.end(), codigo) != codigos.end();
 }
 
+std::vector<std::string> linhas(std::string_view texto)
+{
+    std::vector<std::string> out;
+    for (std::string linha : Divide(texto, '\n')) {
+        linha = Trim(linha);
+        if (!linha.empty() && linha.front() == '-') linha = Trim(std::string_view(linha).substr(1));
+        if (!linha.empty()) out.push_back(linha);
+    }
+    return out;
+}
+
+// The line after the one that reads `anterior` (without case): the name Firebird gives there.
+std::string nomeDepoisDe(std::string_view texto, std::string_view anterior)
+{
+    const auto ls = linhas(texto);
+    for (std::size_t i = 0; i + 1 < ls.size(); ++i)
+        if (MesmoTextoSemCaixa(ls[i], anterior)) return ls[i + 1];
+    return {};
+}
+
 // The rows of the table first, then the cause of a failed file call (MotivoDoSistema).
 std::optional<std::string> traducaoPorCodigo(const CodigosDoErro& c, std::string_view texto)
 {
@@ -116,7 +155,9 @@ std::optional<std::string> traducaoPorCodigo(const CodigosDoErro& c, std::string
         if (t.firebird != 0 && !contem(c.firebird, t.firebird)) continue;
         if (t.sistema != 0 && !contem(c.sistema, t.sistema)) continue;
         if (!t.textoDoMotor.empty() && texto.find(t.textoDoMotor) == std::string_view::npos) continue;
-        return std::string(t.mensagem);
+        if (t.linhaDoNome.empty()) return std::string(t.mensagem);
+        const std::string nome = nomeDepoisDe(texto, t.linhaDoNome);
+        if (!nome.empty()) return SubstituiTodos(t.mensagem, "{nome}", nome);
     }
     for (const int numero : c.sistema)
         if (const std::string_view motivo = MotivoDoSistema(numero); !motivo.empty()) return std::string(motivo);
@@ -190,23 +231,17 @@ constexpr Traducao kTraducoes[] = {
     {{"No space left on device", ""}, kDiscoCheio},
     {{"Read-only file system", ""}, kDiscoSomenteLeitura},
     {{"Permission denied", ""}, kSemPermissao},
+    // The dataset's own text of a field its query lacks, the suite's words ("<dataset>: Field 'X' not found").
+    {{"Field '", "' not found"},
+     "O campo {campo} não foi encontrado nos dados lidos do banco de dados! Atualize a estrutura do banco de dados do "
+     "sistema.",
+     Complemento::CampoDoConjunto},
     {{"exception ", ""}, "", Complemento::MensagemDaExcecao},
 };
 
 bool contemSemCaixa(const std::string& textoMaiusculo, std::string_view parte)
 {
     return parte.empty() || textoMaiusculo.find(Maiusculas(parte)) != std::string::npos;
-}
-
-std::vector<std::string> linhas(std::string_view texto)
-{
-    std::vector<std::string> out;
-    for (std::string linha : Divide(texto, '\n')) {
-        linha = Trim(linha);
-        if (!linha.empty() && linha.front() == '-') linha = Trim(std::string_view(linha).substr(1));
-        if (!linha.empty()) out.push_back(linha);
-    }
-    return out;
 }
 
 // The column of 'validation error for column "T"."C", value ...' (or an unquoted C), as T.C.
@@ -219,6 +254,16 @@ std::string colunaDoErro(std::string_view texto)
     std::string_view resto = texto.substr(inicio + marca.size());
     const size_t fim = resto.find_first_of(",\r\n");
     return SubstituiTodos(Trim(resto.substr(0, fim == std::string_view::npos ? resto.size() : fim)), "\"", "");
+}
+
+// The field of the dataset's "Field 'X' not found".
+std::string campoDoConjunto(std::string_view texto)
+{
+    const std::string_view marca = "Field '";
+    const std::size_t inicio = texto.find(marca);
+    if (inicio == std::string_view::npos) return {};
+    const std::string_view resto = texto.substr(inicio + marca.size());
+    return std::string(resto.substr(0, resto.find('\'')));
 }
 
 // A user exception reads "exception <number>", then its name, then its message.
@@ -248,6 +293,8 @@ std::optional<std::string> TraduzErro(std::string_view textoErro)
             return std::string(t.mensagem);
         case Complemento::Coluna:
             return SubstituiTodos(t.mensagem, "{campo}", colunaDoErro(textoErro));
+        case Complemento::CampoDoConjunto:
+            return SubstituiTodos(t.mensagem, "{campo}", campoDoConjunto(textoErro));
         case Complemento::MensagemDaExcecao:
             if (auto m = mensagemDaExcecao(textoErro)) return m;
             continue;
@@ -309,6 +356,15 @@ std::optional<std::string> TraduzErro(const std::exception& erro)
 }
 
 std::string TextoDoErro(const std::exception& erro) { return TraduzErro(erro).value_or(TextoTecnico(erro)); }
+
+ErroDescrito DescreveErro(const std::exception& erro, const std::string& contexto)
+{
+    const auto comContexto = [&contexto](std::string texto) {
+        return contexto.empty() ? texto : contexto + QuebraLinha() + texto;
+    };
+    if (auto traducao = TraduzErro(erro)) return {comContexto(std::move(*traducao)), TextoTecnico(erro)};
+    return {comContexto(TextoTecnico(erro)), {}};
+}
 
 namespace {
 

@@ -375,7 +375,7 @@ TEST_F(TDMTest, RecentesNaoApagaUmArquivoDanificado)
 
 TEST_F(TDMTest, VersaoELogDoPlanoPelaSessao)
 {
-    EXPECT_EQ(dm().VerificaVersao(), "");
+    EXPECT_FALSE(dm().VerificaVersao());
     sessao().KOVA_Login = "ANA";
     dm().GravaLogPcasp("02", "XML_CONTABIL");
     const db::QueryResult r = conexao().query("SELECT REF, TIPO_LANC, VRS_EVENTO, VRS_EXE, USUARIO FROM PCASP_LOG");

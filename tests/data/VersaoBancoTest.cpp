@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/Texto.h"
 #include "data/VersaoBanco.h"
 #include "support/BancoDeTeste.h"
 
@@ -31,11 +32,14 @@ TEST_P(VersaoBancoTest, Verifica)
         plano.conexao().execute("INSERT INTO VERSAO (NROVERSAOEVENTO) VALUES (:V)",
                                 db::Params{{"V", std::int64_t{caso.versaoPlano}}});
 
-    const std::string falha = VerificaVersaoBanco(conexao(), plano.conexao());
-    if (std::string(caso.trecho).empty())
-        EXPECT_EQ(falha, "");
-    else
-        EXPECT_NE(falha.find(caso.trecho), std::string::npos) << falha;
+    const auto falha = VerificaVersaoBanco(conexao(), plano.conexao());
+    if (std::string(caso.trecho).empty()) {
+        EXPECT_FALSE(falha) << falha->texto;
+    } else {
+        ASSERT_TRUE(falha);
+        EXPECT_NE(falha->texto.find(caso.trecho), std::string::npos) << falha->texto;
+        EXPECT_EQ(falha->detalhe, "") << "an old version is no error of the database";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,8 +60,12 @@ TEST(VersaoBancoSemPlano, PlanoInacessivelDaUmaMensagemClara)
     db::ConnectionParams ausente = principal.parametros();
     ausente.database = (principal.pasta() / "NAO_EXISTE.FDB").string();
     db::Connection semPlano(ausente);
-    const std::string falha = VerificaVersaoBanco(principal.conexao(), semPlano);
-    EXPECT_EQ(falha.rfind("Não foi possível ler a versão do banco do plano de contas (TCE_PCASP): ", 0), 0u) << falha;
+    const auto falha = VerificaVersaoBanco(principal.conexao(), semPlano);
+    ASSERT_TRUE(falha);
+    EXPECT_EQ(falha->texto, "Não foi possível ler a versão do banco do plano de contas (TCE_PCASP)." + QuebraLinha() +
+                                "O arquivo do banco de dados não foi encontrado! Verifique o caminho do banco nas "
+                                "configurações do sistema (KOVA.INI).");
+    EXPECT_NE(falha->detalhe.find("NAO_EXISTE.FDB"), std::string::npos) << falha->detalhe;
 }
 
 }  // namespace

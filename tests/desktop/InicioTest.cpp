@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <cerrno>
@@ -17,11 +19,13 @@
 #include <system_error>
 
 #include "CidadeTeste.h"
+#include "DemoRegrasBalancete.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/app/TFrmPrincipalAudesp.h"
 #include "desktop/app/Tfrmpath.h"
+#include "desktop/trialbalance/TFrmTesteBalancete.h"
 #include "fixture/ServidorDeTeste.h"
 #include "services/Analytics.h"
 #include "support/DialogosGravados.h"
@@ -82,6 +86,7 @@ TEST_F(InicioTest, BancoEmDiaAbreAJanelaPrincipalComTituloCaptionEBarraDeStatus)
                            Botao{"BTNPLANEJAMENTO", QStringLiteral("Planejamento   "), true},
                            Botao{"BTNMOVIMENTOS", QStringLiteral("Mov. Contabeis   "), true},
                            Botao{"BTNANUAL", QStringLiteral("Contas Anuais"), true},
+                           Botao{"BTNBALANCETE", QStringLiteral("Teste do Balancete"), true},
                            Botao{"btnlicit", QStringLiteral("Licitações"), true},
                            Botao{"BTNABRIRXML", QStringLiteral("Abrir Arq. XML"), true},
                            Botao{"BTNCOLETOR", QStringLiteral("Coletor Audesp"), true},
@@ -151,7 +156,8 @@ TEST_F(InicioTest, ModoComprasDesligaPlanejamentoMensalAnualESiteDoTribunal)
 {
     CidadeTeste cidade;
     const QStringList desligados = {QStringLiteral("BTNPLANEJAMENTO"), QStringLiteral("BTNMOVIMENTOS"),
-                                    QStringLiteral("BTNANUAL"), QStringLiteral("BTNSITETCE")};
+                                    QStringLiteral("BTNANUAL"), QStringLiteral("BTNBALANCETE"),
+                                    QStringLiteral("BTNSITETCE")};
     {
         InicioAudesp normal(cidade.linha({"ok"}));
         ASSERT_NE(normal.inicia(), nullptr);
@@ -197,6 +203,44 @@ TEST_F(InicioTest, UmaJanelaDeTarefaPorVezEOBotaoSairFechaATarefaEDepoisOProgram
     EXPECT_TRUE(segunda.isNull()) << "the task window is closed and freed first";
     EXPECT_TRUE(janela->areaMdi()->subWindowList().isEmpty());
     EXPECT_FALSE(janela->isVisible()) << "then the program ends";
+}
+
+// Regression: no button or menu opened the trial-balance test window; only the tests built it. It
+// opens from the main window as the other task windows do, the current one closed first.
+TEST_F(InicioTest, TesteDasRegrasDoBalanceteNaoAbriaPelaJanelaPrincipal)
+{
+    CidadeTeste cidade;
+    audesp::demo::preencheRegrasBalancete(cidade.banco.connection(), 2022);
+    InicioAudesp inicio(cidade.linha());
+    TFrmPrincipalAudesp* janela = inicio.inicia();
+    ASSERT_NE(janela, nullptr);
+    janela->show();
+    QTest::mouseClick(janela->botao(QStringLiteral("BTNCONFIG")), Qt::LeftButton);
+    const QPointer<QWidget> config = janela->tarefaAtual();
+    ASSERT_NE(config, nullptr);
+
+    QPushButton* botao = janela->botao(QStringLiteral("BTNBALANCETE"));
+    ASSERT_NE(botao, nullptr);
+    EXPECT_EQ(botao->text(), QStringLiteral("Teste do Balancete"));
+    QTest::mouseClick(botao, Qt::LeftButton);
+    auto* balancete = qobject_cast<TFrmTesteBalancete*>(janela->tarefaAtual());
+    ASSERT_NE(balancete, nullptr);
+    EXPECT_EQ(balancete->windowTitle(), QStringLiteral("Teste das Regras do Balancete"));
+    EXPECT_TRUE(config.isNull()) << "the former task window is freed";
+    ASSERT_EQ(janela->areaMdi()->subWindowList().size(), 1);
+    EXPECT_TRUE(janela->areaMdi()->subWindowList().first()->isMaximized());
+
+    // On the program's trial-balance module: February of the rules' entity, recalculated and checked.
+    balancete->EDITEMPRESA->setText(QString::number(audesp::demo::EntidadeRegrasBalancete));
+    balancete->RzMes->setCurrentIndex(2);
+    balancete->COMBOTIPO->setCurrentIndex(0);
+    QTest::mouseClick(balancete->BtnRecalcular, Qt::LeftButton);
+    QTest::mouseClick(balancete->BtnVisualizar, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !balancete->executando(); }, 60000)) << "the check ends";
+    EXPECT_EQ(balancete->lblInconsistencias->text(), QStringLiteral("Balancete sem inconsistências"));
+    ASSERT_NE(balancete->GridBalancete->model(), nullptr);
+    EXPECT_GT(balancete->GridBalancete->model()->rowCount(), 0) << "the month's trial balance is shown";
+    EXPECT_TRUE(dialogos->chamadas.empty()) << testing::PrintToString(dialogos->textos());
 }
 
 TEST_F(InicioTest, JanelaDeTarefaQueRecusaFecharNaoEhTrocada)
@@ -366,10 +410,13 @@ TEST_F(InicioTest, FamiliaDoProdutoDoAudespIniEntraNoCaption)
 
 }  // namespace
 
+#include <QStandardItemModel>
 #include <csignal>
+#include <unistd.h>
 
 #include "desktop/app/AplicacaoAudesp.h"
 #include "desktop/app/SinaisDeEncerramento.h"
+#include "support/ProcessoProprio.h"
 
 namespace {
 
@@ -471,6 +518,44 @@ TEST_F(InicioTest, SigtermAndSigintEndTheProgramAsSairDoes)
     }
 }
 
+// Regression: SIGTERM after the program had attached reached the database client's handler, which
+// shut the database down before it called the program's: "Não" to the question kept the settings on
+// screen, but "Gravar" then told twice that the connection was lost, and the edit was gone. The
+// client installs it at a process's first attach, here the town's, in a process of the test's own;
+// the signals' owner is there before it, as in the program.
+TEST_F(InicioTest, SigtermDepoisDaConexaoDerrubavaOBancoEPerdiaAsConfiguracoes)
+{
+    if (!audesp::teste::NoProcessoProprio()) return;
+    TFrmPrincipalAudesp* janela = nullptr;
+    int atendidos = 0;
+    const SinaisDeEncerramento sinais([&] {
+        ++atendidos;
+        if (janela) janela->encerraPorSinal();
+    });
+    ProgramaComConfiguracoes programa;
+    janela = programa.janela;
+    Tfrmpath* config = programa.config;
+    ASSERT_NE(config, nullptr);
+    auto* entidades = qobject_cast<QStandardItemModel*>(config->gridEntidades->model());
+    ASSERT_NE(entidades, nullptr);
+    entidades->item(1, 2)->setText(QStringLiteral("6292"));  // the court code of entity 2
+
+    dialogos->responde(audesp::ResultadoModal::mrNo);  // "Deseja sair sem gravá-las?": no
+    ::kill(::getpid(), SIGTERM);
+    while (atendidos == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    EXPECT_NE(dialogos->chamadas[0].texto.find("Deseja sair sem gravá-las?"), std::string::npos);
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->tarefaAtual(), config);
+
+    std::filesystem::create_directories(programa.cidade.pasta() / "xml");  // the output folder it keeps
+    QTest::mouseClick(config->BtnGravar, Qt::LeftButton);
+    EXPECT_EQ(dialogos->textos(), (std::vector<std::string>{dialogos->chamadas[0].texto, "Configurações gravadas!!!"}));
+    const auto codigo = programa.cidade.banco.connection().scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 2");
+    ASSERT_FALSE(audesp::db::isNull(codigo));
+    EXPECT_EQ(std::get<std::int64_t>(codigo), 6292);
+}
+
 TEST_F(InicioTest, ExceptionsOfTheWindowsUnwoundThroughQtsEventDispatch)
 {
     ProgramaComConfiguracoes programa;
@@ -500,14 +585,20 @@ TEST_F(InicioTest, ExceptionsOfTheWindowsUnwoundThroughQtsEventDispatch)
 
 namespace {
 
-TEST_F(InicioTest, MissingDatabaseFileShowedFirebirdsEnglishAtStartUp)
+// A KOVA.INI of the test town with the exercise's database at `arquivo`.
+void usaArquivoDeBanco(const CidadeTeste& cidade, const std::filesystem::path& arquivo)
 {
-    CidadeTeste cidade;
     std::string kova = audesp::teste::ConteudoDoArquivo(cidade.kovaIni());
     const std::string chave = "BANCO2022=";
     const auto inicio = kova.find(chave) + chave.size();
-    kova.replace(inicio, kova.find("\r\n", inicio) - inicio, (cidade.pasta() / "SUMIU.FDB").string());
+    kova.replace(inicio, kova.find("\r\n", inicio) - inicio, arquivo.string());
     std::ofstream(cidade.kovaIni(), std::ios::trunc) << kova;
+}
+
+TEST_F(InicioTest, MissingDatabaseFileShowedFirebirdsEnglishAtStartUp)
+{
+    CidadeTeste cidade;
+    usaArquivoDeBanco(cidade, cidade.pasta() / "SUMIU.FDB");
     InicioAudesp programa(cidade.linha());
     EXPECT_EQ(programa.inicia(), nullptr);
     ASSERT_EQ(dialogos->chamadas.size(), 1u);
@@ -518,6 +609,73 @@ TEST_F(InicioTest, MissingDatabaseFileShowedFirebirdsEnglishAtStartUp)
     // The system's own text of the missing file, in the language the system speaks.
     EXPECT_NE(chamada.detalhe.find(std::generic_category().message(ENOENT)), std::string::npos) << chamada.detalhe;
 }
+
+// How the test town's database is spoilt before the start-up, and what its box says.
+struct BancoEstragado {
+    const char* nome;
+    std::function<void(CidadeTeste&)> estraga;
+    std::string texto;
+    const char* tecnico;  // part of the box's detail
+    audesp::TipoDialogo tipo = audesp::TipoDialogo::mtError;
+    bool abre = false;  // the start-up goes on to its window
+};
+
+void PrintTo(const BancoEstragado& caso, std::ostream* saida) { *saida << caso.nome; }
+
+// A file of `bytes` in the town's database's place.
+void trocaOBanco(CidadeTeste& cidade, const std::string& bytes)
+{
+    const auto arquivo = cidade.pasta() / "ESTRAGADO.FDB";
+    std::ofstream(arquivo, std::ios::binary) << bytes;
+    usaArquivoDeBanco(cidade, arquivo);
+}
+
+class PartidaComBancoEstragadoTest : public InicioTest, public testing::WithParamInterface<BancoEstragado> {};
+
+// Regression: these start-ups told Firebird's English cause alone after their context line. The
+// cause comes in Portuguese first, naming what is missing, and the technical text after it (the
+// box's detail).
+TEST_P(PartidaComBancoEstragadoTest, ContavaACausaSoEmIngles)
+{
+    const BancoEstragado& caso = GetParam();
+    CidadeTeste cidade;
+    caso.estraga(cidade);
+    cidade.banco.connection().close();
+    InicioAudesp programa(cidade.linha());
+    EXPECT_EQ(programa.inicia() != nullptr, caso.abre);
+    ASSERT_EQ(dialogos->chamadas.size(), 1u) << testing::PrintToString(dialogos->textos());
+    EXPECT_EQ(dialogos->chamadas[0].texto, caso.texto);
+    EXPECT_NE(dialogos->chamadas[0].detalhe.find(caso.tecnico), std::string::npos) << dialogos->chamadas[0].detalhe;
+    EXPECT_EQ(dialogos->chamadas[0].tipo, caso.tipo);
+}
+
+const std::string TextoDoBancoNaoAberto = "Não foi possível abrir o banco de dados do exercício.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PartidaComBancoEstragadoTest,
+    testing::Values(
+        BancoEstragado{"ArquivoQueNaoEhBanco", [](CidadeTeste& c) { trocaOBanco(c, std::string(20000, 'x')); },
+                       TextoDoBancoNaoAberto + audesp::QuebraLinha() +
+                           "O arquivo informado como banco de dados não é um banco de dados do Firebird ou está "
+                           "danificado! Verifique o caminho do banco nas configurações do sistema (KOVA.INI).",
+                       "is not a valid database"},
+        BancoEstragado{"ArquivoVazio", [](CidadeTeste& c) { trocaOBanco(c, ""); },
+                       TextoDoBancoNaoAberto + audesp::QuebraLinha() +
+                           "O arquivo do banco de dados está vazio ou incompleto! Verifique o caminho do banco nas "
+                           "configurações do sistema (KOVA.INI) ou restaure uma cópia de segurança do banco.",
+                       "File size is less than expected"},
+        BancoEstragado{"SemTabelaVersao", [](CidadeTeste& c) { c.banco.connection().execute("DROP TABLE VERSAO"); },
+                       "Não foi possível ler a versão do banco de dados (tabela VERSAO)." + audesp::QuebraLinha() +
+                           "A tabela VERSAO não existe no banco de dados! Atualize a estrutura do banco de dados "
+                           "do sistema.",
+                       "Table unknown"},
+        BancoEstragado{"ComandoComColunaRemovida",
+                       [](CidadeTeste& c) { c.banco.connection().execute("ALTER TABLE CADCLI DROP CICLO_PPA"); },
+                       "Não foi possível atualizar o ciclo do PPA do cadastro do cliente." + audesp::QuebraLinha() +
+                           "A coluna CICLO_PPA não existe no banco de dados! Atualize a estrutura do banco de "
+                           "dados do sistema.",
+                       "Column unknown", audesp::TipoDialogo::mtWarning, true}),
+    [](const testing::TestParamInfo<BancoEstragado>& info) { return std::string(info.param.nome); });
 
 }  // namespace
 
@@ -530,8 +688,6 @@ void usaServidor(const CidadeTeste& cidade, const std::string& servidor)
     kova.replace(kova.find("SERVIDOR=\r\n"), 11, "SERVIDOR=" + servidor + "\r\n");
     std::ofstream(cidade.kovaIni(), std::ios::trunc) << kova;
 }
-
-const std::string TextoDoBancoNaoAberto = "Não foi possível abrir o banco de dados do exercício.";
 
 // Regression: a server that does not answer said "A conexão com o banco de dados foi perdida!" at
 // start-up, as if a connection had been open. Nothing listens on the port.

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -51,6 +53,7 @@
 #include "settings/Sessao.h"
 #include "support/DialogosGravados.h"
 #include "support/EtapasGravadas.h"
+#include "support/ProcessoProprio.h"
 #include "trialbalance/TDmBalanceteAUDESP.h"
 
 namespace {
@@ -63,7 +66,18 @@ enum class Fim { FechaAJanelaPrincipal, Sigterm };
 std::string NomeDoFim(Fim fim) { return fim == Fim::Sigterm ? "Sigterm" : "FechaAJanelaPrincipal"; }
 void PrintTo(Fim fim, std::ostream* saida) { *saida << NomeDoFim(fim); }
 
-class JanelaDeExecucaoTest : public testing::TestWithParam<Fim> {
+// The program's owner of SIGTERM and SIGINT, there before the town or the program attach to a
+// database (the program installs it before its start-up); it serves a signal as the program does.
+struct DonoDosSinais {
+    TFrmPrincipalAudesp* programa = nullptr;
+    int atendidos = 0;
+    SinaisDeEncerramento sinais{[this] {
+        ++atendidos;
+        if (programa) programa->encerraPorSinal();
+    }};
+};
+
+class JanelaDeExecucaoTest : protected DonoDosSinais, public testing::TestWithParam<Fim> {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -93,9 +107,14 @@ protected:
         inicio = std::make_unique<InicioAudesp>(cidade.linha());
         principal = inicio->inicia();
         ASSERT_NE(principal, nullptr);
+        programa = principal;
         principal->show();
     }
-    void TearDown() override { inicio.reset(); }
+    void TearDown() override
+    {
+        programa = nullptr;
+        inicio.reset();
+    }
     // What a fixture adds to the town before the program starts.
     virtual void preencheCidade(audesp::db::Connection&) {}
 
@@ -169,23 +188,19 @@ protected:
             fechou = principal->close();
             return;
         }
-        int atendidos = 0;
-        const SinaisDeEncerramento sinais([&] {
-            ++atendidos;
-            principal->encerraPorSinal();
-        });
-        std::raise(SIGTERM);
+        const int antes = atendidos;
+        ::kill(::getpid(), SIGTERM);
         // The event loop serves the signal in the middle of the run, as it would the user's click.
-        while (atendidos == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (atendidos == antes) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
     // The buttons that open a task window and "Sair" waited for the run; the others did not.
     void confereBotoesDuranteAExecucao()
     {
         const std::map<std::string, bool> esperados = {
-            {"BTNCONFIG", false}, {"BTNPLANEJAMENTO", false}, {"BTNMOVIMENTOS", false},
-            {"BTNANUAL", false},  {"btnlicit", false},        {"BTNABRIRXML", false},
-            {"BTNCOLETOR", true}, {"BTNSITETCE", true},       {"BTNSAIR", false}};
+            {"BTNCONFIG", false},    {"BTNPLANEJAMENTO", false}, {"BTNMOVIMENTOS", false}, {"BTNANUAL", false},
+            {"BTNBALANCETE", false}, {"btnlicit", false},        {"BTNABRIRXML", false},   {"BTNCOLETOR", true},
+            {"BTNSITETCE", true},    {"BTNSAIR", false}};
         EXPECT_EQ(botoesDuranteAExecucao, esperados);
     }
 
@@ -211,8 +226,13 @@ protected:
 
 // A procurement run cannot be cancelled: asked to end after its first file, it still writes and
 // books the second, and only then does the program end.
+// Regression: SIGTERM after the program had attached reached the database client's handler, which
+// shut the database down before it called the program's: the run went on without its connection (a
+// blank task window, a box of the lost connection, once a segmentation fault). The client installs
+// it at a process's first attach, here the town's, in a process of the test's own.
 TEST_P(JanelaDeExecucaoTest, LicitacaoTerminaAntesDeOProgramaAcabar)
 {
+    if (sinal() && !audesp::teste::NoProcessoProprio()) return;
     QTest::mouseClick(principal->botao(QStringLiteral("btnlicit")), Qt::LeftButton);
     auto* j = qobject_cast<TFrmLicitacao*>(principal->tarefaAtual());
     ASSERT_NE(j, nullptr);
@@ -244,6 +264,7 @@ TEST_P(JanelaDeExecucaoTest, LicitacaoTerminaAntesDeOProgramaAcabar)
                     " AND LOTEENVIO_TCE = 2"),
               3)
         << "the run went on to its end";
+    EXPECT_TRUE(caixas().empty()) << ::testing::PrintToString(caixas());
     confereOFimDoPrograma();
 }
 

@@ -69,13 +69,11 @@
 #include "desktop/tools/reenvio/TFrmRelacionaReenvio.h"
 #include "desktop/tools/reenvio/TfrmReenvio.h"
 #include "desktop/trialbalance/TFrmBalanceteDetalha.h"
-#include "desktop/trialbalance/TFrmTesteBalancete.h"
 #include "planning/TdmInicial.h"
 #include "settings/Sessao.h"
 #include "support/DialogosGravados.h"
 #include "support/PastaTemporaria.h"
 #include "tools/reenvio/MarcasCarregadas.h"
-#include "trialbalance/TDmBalanceteAUDESP.h"
 
 namespace {
 
@@ -163,17 +161,14 @@ struct Programa {
     PastaTemporaria pasta;
     std::unique_ptr<InicioAudesp> inicio;
     std::unique_ptr<audesp::TdmInicial> planejamento;
-    std::unique_ptr<audesp::TDmBalanceteAUDESP> balancete;
 
     Programa() : inicio(audesp::teste::InicioNaDemonstracao(pasta / "demo"))
     {
         if (!inicio->inicia()) return;
         planejamento = std::make_unique<audesp::TdmInicial>(dm());
-        balancete = std::make_unique<audesp::TDmBalanceteAUDESP>(dm());
     }
     ~Programa()
     {
-        balancete.reset();
         planejamento.reset();
         inicio.reset();
     }
@@ -243,7 +238,6 @@ const std::vector<Abertura>& Aberturas()
              j->_empresa = "1";
              return j;
          }},
-        {"TFrmTesteBalancete", [](Programa& p) { return std::make_unique<TFrmTesteBalancete>(p.dm(), *p.balancete); }},
         semDados<TFrmVisualizaPlanejamento>("TFrmVisualizaPlanejamento"),
         semDados<TFrmlocalizaConvenio>("TFrmlocalizaConvenio"),
         semDados<TFrmlocalizaConvenioAditamento>("TFrmlocalizaConvenioAditamento"),

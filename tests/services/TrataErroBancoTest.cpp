@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+
+#include "common/Texto.h"
+#include "dbclient/Dataset.h"
 #include "dbclient/DbError.h"
 #include "services/TrataErro.h"
 #include "support/TestDatabase.h"
@@ -82,6 +89,82 @@ TEST_F(TrataErroBanco, EsperaSemFimPorRegistroDeOutraConexao)
     EXPECT_EQ(conexao.query("SELECT COUNT(*) FROM TABEMPRESA WHERE TRAVADIARIO IS NULL").rows.at(0).at(0),
               db::Value{std::int64_t{1}});
 }
+
+// Regression: a database file that is garbage or empty, a table or a column the database lacks and a
+// field a query lacks were told by Firebird's English (or the dataset's) alone. The Portuguese
+// sentence comes first, naming what is missing, and the technical text after it, as the box's detail.
+struct CausaDoBanco {
+    const char* nome;
+    // The failure, from a real database in the test's folder.
+    std::function<void(teste::TestDatabase& banco)> falha;
+    const char* sentenca;
+    const char* tecnico;  // part of the technical text
+};
+
+void PrintTo(const CausaDoBanco& caso, std::ostream* saida) { *saida << caso.nome; }
+
+class CausasDoBanco : public testing::TestWithParam<CausaDoBanco> {};
+
+// A file of `bytes` attached as a database.
+void abreArquivo(teste::TestDatabase& banco, const std::string& bytes)
+{
+    const std::filesystem::path arquivo = banco.folder() / "OUTRO.FDB";
+    std::ofstream(arquivo, std::ios::binary) << bytes;
+    db::Connection(teste::TestDatabase::paramsFor(arquivo)).open();
+}
+
+TEST_P(CausasDoBanco, SentencaEmPortuguesPrimeiroEOTextoTecnicoDepois)
+{
+    teste::TestDatabase banco;
+    try {
+        GetParam().falha(banco);
+        FAIL() << "no error";
+    } catch (const db::DbError& e) {
+        const ErroDescrito descrito = DescreveErro(e, "Não foi possível continuar.");
+        EXPECT_EQ(descrito.texto, "Não foi possível continuar." + QuebraLinha() + GetParam().sentenca);
+        EXPECT_NE(descrito.detalhe.find(GetParam().tecnico), std::string::npos) << descrito.detalhe;
+        EXPECT_EQ(TraduzErro(e).value_or(""), GetParam().sentenca) << "the same wherever the error is told";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CausasDoBanco,
+    testing::Values(
+        CausaDoBanco{"ArquivoQueNaoEhBanco", [](teste::TestDatabase& b) { abreArquivo(b, std::string(20000, 'x')); },
+                     "O arquivo informado como banco de dados não é um banco de dados do Firebird ou está danificado! "
+                     "Verifique o caminho do banco nas configurações do sistema (KOVA.INI).",
+                     "is not a valid database"},
+        CausaDoBanco{"ArquivoVazio", [](teste::TestDatabase& b) { abreArquivo(b, ""); },
+                     "O arquivo do banco de dados está vazio ou incompleto! Verifique o caminho do banco nas "
+                     "configurações do sistema (KOVA.INI) ou restaure uma cópia de segurança do banco.",
+                     "File size is less than expected"},
+        CausaDoBanco{"TabelaQueOBancoNaoTem",
+                     [](teste::TestDatabase& b) {
+                         b.connection().execute("DROP TABLE VERSAO");
+                         b.connection().scalar("SELECT MAX(VERSAO) FROM VERSAO");
+                     },
+                     "A tabela VERSAO não existe no banco de dados! Atualize a estrutura do banco de dados do sistema.",
+                     "Table unknown"},
+        CausaDoBanco{"ComandoComColunaRemovida",
+                     [](teste::TestDatabase& b) {
+                         b.connection().execute("ALTER TABLE CADCLI DROP CICLO_PPA");
+                         b.connection().query("SELECT C.MEXER, C.CICLO_PPA FROM CADCLI C");
+                     },
+                     "A coluna C.CICLO_PPA não existe no banco de dados! Atualize a estrutura do banco de dados do "
+                     "sistema.",
+                     "Column unknown"},
+        CausaDoBanco{"CampoQueAConsultaNaoTem",
+                     [](teste::TestDatabase& b) {
+                         db::Dataset cliente("QrCliente");
+                         cliente.setConnection(&b.connection());
+                         cliente.setCommandText("SELECT CODIGO, MEXER FROM CADCLI");
+                         cliente.open();
+                         cliente.field("CGC");
+                     },
+                     "O campo CGC não foi encontrado nos dados lidos do banco de dados! Atualize a estrutura do banco "
+                     "de dados do sistema.",
+                     "QrCliente: Field 'CGC' not found"}),
+    [](const testing::TestParamInfo<CausaDoBanco>& info) { return std::string(info.param.nome); });
 
 }  // namespace
 
