@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "VisualizadorTestSupport.h"
+#include "common/Texto.h"
 #include "data/CamposDocumentoXml.h"
 #include "dbclient/DataPacket.h"
 #include "support/DialogosGravados.h"
 #include "support/EntidadesAninhadas.h"
 #include "support/OuvinteHttp.h"
+#include "support/PastaSomenteLeitura.h"
 #include "support/PastaTemporaria.h"
 #include "tools/visualizador/ElementosDoTexto.h"
 #include "tools/visualizador/LeituraDaRaiz.h"
@@ -453,6 +455,35 @@ TEST_F(ValidacaoXmlTest, PastaXsd)
     EXPECT_EQ(validacao().PastaXsd(), "");
     EXPECT_EQ(ConfiguracaoAudesp(pasta / "AUDESP.INI").PastaXsd(), "");
     EXPECT_EQ(tela.pedidosDePasta, 2);
+}
+
+// Regression: a folder chosen while AUDESP.INI could not be written aborted the validation. It
+// validates with the folder chosen, and says that the folder was not kept, naming the file and why.
+TEST_F(ValidacaoXmlTest, PastaEscolhidaComAudespIniSomenteLeituraAbortavaAValidacao)
+{
+    PastaTemporaria::grava(xsd / "so_na_pasta.xsd", EsquemaTeste);
+    const fs::path arquivo = documento(Documento("so_na_pasta.xsd", false));
+    const std::string sumiu = (pasta / "sumiu").string();
+    audespIni.GravaPastaXsd(sumiu);
+    tela.pastaEscolhida = xsd.string();
+    ValidacaoXml::Veredito r;
+    {
+        const PastaSomenteLeitura somenteLeitura(pasta.caminho());
+        r = validacao().Valida(arquivo);
+    }
+    ASSERT_TRUE(r.erro.has_value());
+    EXPECT_EQ(r.erro->linha, 4) << "validated against the schema of the folder chosen";
+    EXPECT_EQ(r.esquema, xsd / "so_na_pasta.xsd");
+    ASSERT_EQ(dialogos.chamadas.size(), 3u) << testing::PrintToString(dialogos.textos());
+    EXPECT_EQ(dialogos.chamadas[0].texto, "Indique a pasta se encontram os XSDs audesp está instalado!");
+    const auto& aviso = dialogos.chamadas[1];
+    EXPECT_EQ(aviso.texto, std::string(PastaXsdNaoGuardada) + QuebraLinha() + QuebraLinha() +
+                               "Não foi possível gravar o arquivo " + (pasta / "AUDESP.INI").string() +
+                               ": O sistema não tem permissão para gravar ou ler o arquivo ou a pasta!");
+    EXPECT_EQ(aviso.tipo, TipoDialogo::mtWarning);
+    EXPECT_FALSE(aviso.detalhe.empty()) << "the system's own text, on demand";
+    EXPECT_EQ(veredito().texto, MensagemArquivoInvalido(*r.erro));
+    EXPECT_EQ(ConfiguracaoAudesp(pasta / "AUDESP.INI").PastaXsd(), sumiu) << "nothing written";
 }
 
 TEST_F(ValidacaoXmlTest, SemAudespIniNadaEPerguntado)
