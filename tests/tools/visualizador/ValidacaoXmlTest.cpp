@@ -210,7 +210,7 @@ TEST_F(ValidacaoXmlTest, LocalizacaoQueNomeiaUmArquivoValidaContraEle)
 }
 
 // A schema that imports another from an address of the network is compiled without it: nothing is
-// asked of the network.
+// asked of the network, and libxml2's note of the refused address does not reach stderr.
 TEST_F(ValidacaoXmlTest, EsquemaQueImportaDaRedeNaoBuscaNada)
 {
     OuvinteHttp ouvinte;
@@ -218,7 +218,9 @@ TEST_F(ValidacaoXmlTest, EsquemaQueImportaDaRedeNaoBuscaNada)
     esquema.insert(esquema.find("  <xs:element"),
                    "  <xs:import namespace=\"urn:outro\" schemaLocation=\"" + ouvinte.url("/outro.xsd") + "\"/>\n");
     PastaTemporaria::grava(documentos / "com_import.xsd", esquema);
+    testing::internal::CaptureStderr();
     const auto r = validacao().Valida(documento(Documento("com_import.xsd")));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_FALSE(r.erro.has_value());
     EXPECT_EQ(r.esquema, documentos / "com_import.xsd");
     EXPECT_TRUE(ouvinte.pedidos().empty());
