@@ -292,7 +292,7 @@ std::string EmUtf16(const std::string& texto)
 // for hours (libxml2 read an entity's text again at each reference), and the error, when it came, was
 // placed at line 1. Every reading of a file from outside answers it within a second at the line of
 // its fault: the reference to the entity that nests the others, or the DOCTYPE where the reading
-// refuses one.
+// refuses one; the root's reading ends before the reference, and the tree shows it as written.
 TEST_F(ValidacaoXmlTest, EntidadesAninhadasPrendiamOVisualizador)
 {
     PastaTemporaria::grava(documentos / "proprio.xsd", EsquemaTeste);
@@ -321,6 +321,12 @@ TEST_F(ValidacaoXmlTest, EntidadesAninhadasPrendiamOVisualizador)
          },
          {"Linha " + linha + ", coluna ", recusa}},
         {"the root", [&] { return LeRaiz(comEsquema).raiz.value_or(RaizDoDocumento{}).localizacao; }, {"proprio.xsd"}},
+        {"the tree's elements",
+         [&] {
+             const TextoDoArquivo texto = TextoLido(pasta / "lido.xml", PastaTemporaria::le(semEsquema));
+             return RaizDoTexto(texto).value_or(ElementoDoTexto{}).valor;
+         },
+         {"&e9;"}},
         {"the validation of the form alone",
          [&] {
              validacao().Valida(semEsquema);
