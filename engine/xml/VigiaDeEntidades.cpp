@@ -5,6 +5,7 @@
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace audesp {

@@ -3,7 +3,6 @@
 #include <libxml/parser.h>
 
 #include <cstddef>
-#include <string>
 
 namespace audesp {
 
