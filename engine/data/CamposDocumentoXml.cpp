@@ -32,11 +32,17 @@ bool temFilhoElemento(const xmlNode* no)
     return false;
 }
 
-std::string texto(const xmlNode* no)
+// The text of a list of nodes, trimmed: a reference to an entity as written, never expanded (libxml2
+// would copy the entity's text at each reference, however often the document refers to it).
+std::string texto(const xmlNode* nos)
 {
-    xmlChar* conteudo = xmlNodeGetContent(no);
-    std::string t = conteudo ? reinterpret_cast<const char*>(conteudo) : "";
-    xmlFree(conteudo);
+    std::string t;
+    for (const xmlNode* no = nos; no; no = no->next) {
+        if ((no->type == XML_TEXT_NODE || no->type == XML_CDATA_SECTION_NODE) && no->content)
+            t += reinterpret_cast<const char*>(no->content);
+        else if (no->type == XML_ENTITY_REF_NODE)
+            t.append("&").append(reinterpret_cast<const char*>(no->name)).append(";");
+    }
     return Trim(t);
 }
 
@@ -67,14 +73,10 @@ struct Registro {
 
 void coleta(const xmlNode* no, Registro& registro)
 {
-    for (const xmlAttr* a = no->properties; a; a = a->next) {
-        xmlChar* valor = xmlNodeListGetString(no->doc, a->children, 1);
-        registro.adiciona(reinterpret_cast<const char*>(a->name),
-                          Trim(valor ? reinterpret_cast<const char*>(valor) : ""));
-        xmlFree(valor);
-    }
+    for (const xmlAttr* a = no->properties; a; a = a->next)
+        registro.adiciona(reinterpret_cast<const char*>(a->name), texto(a->children));
     if (!temFilhoElemento(no)) {
-        registro.adiciona(nomeLocal(no), texto(no));
+        registro.adiciona(nomeLocal(no), texto(no->children));
         return;
     }
     for (const xmlNode* f = no->children; f; f = f->next)
@@ -107,13 +109,26 @@ struct LiberaLeitor {
     void operator()(xmlTextReaderPtr leitor) const { xmlFreeTextReader(leitor); }
 };
 
-// The first error of form the reader reports: line and cause.
+// The first error of form the reader reports: line and cause. libxml2 reads an entity's text as a
+// document without a name, and gives an error it finds there with the place inside that text; the
+// document's own error at the reference follows it, and is the one kept.
+struct PrimeiroErro {
+    std::string texto;
+    bool naEntidade = false;
+    bool semElemento = false;  // libxml2 found no element in the document
+};
+
 void anotaPrimeiroErro(void* dados, xmlErrorPtr erro) noexcept
 {
-    auto* primeiro = static_cast<std::string*>(dados);
-    if (erro == nullptr || erro->level < XML_ERR_ERROR || !primeiro->empty()) return;
+    auto* primeiro = static_cast<PrimeiroErro*>(dados);
+    if (erro == nullptr || erro->level < XML_ERR_ERROR) return;
+    const bool naEntidade = erro->file == nullptr;
+    if (!primeiro->texto.empty() && (naEntidade || !primeiro->naEntidade)) return;
     try {
-        *primeiro = "linha " + std::to_string(erro->line) + ": " + Trim(erro->message != nullptr ? erro->message : "");
+        primeiro->texto =
+            "linha " + std::to_string(erro->line) + ": " + Trim(erro->message != nullptr ? erro->message : "");
+        primeiro->naEntidade = naEntidade;
+        primeiro->semElemento = erro->code == XML_ERR_DOCUMENT_EMPTY || erro->code == XML_ERR_DOCUMENT_END;
     } catch (...) {
         // out of memory while keeping the text: the reader's failed read still ends the walk
     }
@@ -128,7 +143,7 @@ bool CamposDocumentoXml(const std::filesystem::path& arquivo, db::Dataset& qrb, 
     xmlInitParser();
     std::unique_ptr<xmlTextReader, LiberaLeitor> leitor(xmlReaderForFile(arquivo.c_str(), nullptr, XML_PARSE_NONET));
     if (!leitor) throw std::bad_alloc();
-    std::string primeiroErro;
+    PrimeiroErro primeiroErro;
     xmlTextReaderSetStructuredErrorHandler(leitor.get(), anotaPrimeiroErro, &primeiroErro);
     struct FechaSeFalhar {
         db::Dataset& qrb;
@@ -170,11 +185,14 @@ bool CamposDocumentoXml(const std::filesystem::path& arquivo, db::Dataset& qrb, 
         if (continua && !continua()) return false;
         lido = xmlTextReaderNext(leitor.get());
     }
-    if (!temRaiz) throw std::invalid_argument("O documento XML não tem elemento raiz!");
-    if (lido < 0 || !primeiroErro.empty())
-        throw ErroXml(ErroXml::Categoria::DocumentoInvalido, "O arquivo " + arquivo.string() +
-                                                                 " não é um documento XML válido" +
-                                                                 (primeiroErro.empty() ? "" : ": " + primeiroErro));
+    // The reader parses a piece ahead of the node it gives: a document that breaks there ends before
+    // its root is seen, and is broken rather than without a root.
+    if (!temRaiz && (primeiroErro.texto.empty() || primeiroErro.semElemento))
+        throw std::invalid_argument("O documento XML não tem elemento raiz!");
+    if (lido < 0 || !primeiroErro.texto.empty())
+        throw ErroXml(ErroXml::Categoria::DocumentoInvalido,
+                      "O arquivo " + arquivo.string() + " não é um documento XML válido" +
+                          (primeiroErro.texto.empty() ? "" : ": " + primeiroErro.texto));
     qrb.first();
     fecha.concluido = true;
     return true;

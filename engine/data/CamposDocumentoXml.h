@@ -23,13 +23,15 @@ namespace audesp {
 // children of a list container (ContasCorrentes, ListaCadastros) are records themselves.
 //
 // The document is read from its file as a stream, one record held at a time, so that a file of any
-// size flattens in memory of about its rows (never the network, never a DTD, no entity expanded).
+// size flattens in memory of about its rows (never the network, never a DTD, no entity expanded: a
+// reference to one is shown as written).
 // The dataset is given the fields above and created anew (the caller closes it before each call); it
 // ends on its first row. `continua`, when given, is asked between records; its false stops the
 // flattening, the dataset closed, and the answer is false. Throws std::invalid_argument
 // "O documento XML não tem elemento raiz!" without a document element, ErroXml (DocumentoInvalido)
-// naming the file, the line and the cause for a document that is not well-formed, ErroArquivo when
-// the file cannot be read (the dataset closed in each case); db::DbError from the dataset.
+// naming the file, the line and the cause for a document that is not well-formed (also one that breaks
+// before its root), ErroArquivo when the file cannot be read (the dataset closed in each case);
+// db::DbError from the dataset.
 bool CamposDocumentoXml(const std::filesystem::path& arquivo, db::Dataset& qrb,
                         const std::function<bool()>& continua = {});
 

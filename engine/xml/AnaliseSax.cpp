@@ -77,16 +77,16 @@ ErroArquivo falhaDeLeitura(const std::filesystem::path& arquivo)
 
 }  // namespace
 
-AnaliseSax::AnaliseSax(const xmlSAXHandler& sax, void* dados) : sax_(sax), dados_(dados)
+AnaliseSax::AnaliseSax(const xmlSAXHandler& sax, void* dados) : sax_(sax), vigia_(sax_, dados)
 {
     sax_.initialized = XML_SAX2_MAGIC;
     // The entities the document declares are known (a reference to one is no error), from a document
     // of its declarations alone; none is loaded (that would take the options or the callbacks that
-    // read an external subset or substitute entities, which are not given).
+    // read an external subset or substitute entities, which are not given); the watch looks each
+    // reference up.
     if (!sax_.startDocument) sax_.startDocument = xmlSAX2StartDocument;
     if (!sax_.internalSubset) sax_.internalSubset = xmlSAX2InternalSubset;
     sax_.entityDecl = xmlSAX2EntityDecl;
-    sax_.getEntity = xmlSAX2GetEntity;
     sax_.getParameterEntity = xmlSAX2GetParameterEntity;
 }
 
@@ -126,7 +126,7 @@ bool AnaliseSax::analisa(Fonte& fonte)
     liberaDeclaracoes();
     contexto_.reset(xmlCreateIOParserCtxt(&sax_, nullptr, leDaFonte, fechaFonte, &fonte, XML_CHAR_ENCODING_NONE));
     if (!contexto_) throw std::bad_alloc();
-    contexto_->_private = dados_;
+    vigia_.Acompanha(contexto_.get());
     xmlCtxtUseOptions(contexto_.get(), XML_PARSE_NONET);
     xmlParseDocument(contexto_.get());
     liberaDeclaracoes();

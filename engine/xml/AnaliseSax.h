@@ -7,13 +7,18 @@
 #include <memory>
 #include <string_view>
 
+#include "xml/VigiaDeEntidades.h"
+
 namespace audesp {
 
 // A document read by libxml2's parser with the caller's SAX callbacks, and nothing else: no tree is
 // kept, nothing is read from the network, no external DTD or entity is loaded and no entity is
 // substituted (the entities the document declares are only known, so that a reference to one is no
-// error). The callbacks receive the parser's context; `Dados` gives back what the caller handed in.
-// A callback may stop the parser (xmlStopParser); the reading then ends there.
+// error). Its entities are watched (VigiaDeEntidades): a reference to one that nests others, or past
+// the entity text a document may refer to, is an error of form at the reference, where the reading
+// ends; an error inside an entity's text comes at the reference too. The callbacks receive the
+// parser's context; `Dados` gives back what the caller handed in. A callback may stop the parser
+// (xmlStopParser); the reading then ends there.
 class AnaliseSax {
 public:
     AnaliseSax(const xmlSAXHandler& sax, void* dados);
@@ -35,7 +40,7 @@ public:
     int Linha() const;
     int Coluna() const;
 
-    static void* Dados(void* contexto) { return static_cast<xmlParserCtxtPtr>(contexto)->_private; }
+    static void* Dados(void* contexto) { return VigiaDeEntidades::Dados(contexto); }
 
     struct Fonte;  // where the parser's bytes come from (defined with the reading)
 
@@ -47,7 +52,7 @@ private:
         void operator()(xmlParserCtxtPtr contexto) const { xmlFreeParserCtxt(contexto); }
     };
     xmlSAXHandler sax_;
-    void* dados_;
+    VigiaDeEntidades vigia_;
     std::unique_ptr<xmlParserCtxt, LiberaContexto> contexto_;
 };
 

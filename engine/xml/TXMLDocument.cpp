@@ -3,6 +3,7 @@
 #include "common/ErroArquivo.h"
 #include "xml/CodificacaoXml.h"
 #include "xml/ErroXml.h"
+#include "xml/VigiaDeEntidades.h"
 
 #include <libxml/dict.h>
 #include <libxml/parser.h>
@@ -242,8 +243,7 @@ struct PrimeiroErro {
 
 void AnotaErroDeLeitura(void* contexto, xmlErrorPtr erro) noexcept
 {
-    auto* leitor = static_cast<xmlParserCtxtPtr>(contexto);
-    auto* primeiro = static_cast<PrimeiroErro*>(leitor->_private);
+    auto* primeiro = static_cast<PrimeiroErro*>(VigiaDeEntidades::Dados(contexto));
     if (primeiro == nullptr || primeiro->houve || erro == nullptr || erro->level < XML_ERR_ERROR) return;
     try {
         primeiro->causa = erro->message != nullptr ? erro->message : "";
@@ -333,8 +333,9 @@ void TXMLDocument::LoadFromFile(const std::filesystem::path& arquivo)
     std::unique_ptr<xmlParserCtxt, LiberaLeitor> leitor(xmlNewParserCtxt());
     if (!leitor) throw std::bad_alloc();
     PrimeiroErro primeiro;
-    leitor->_private = &primeiro;
     leitor->sax->serror = AnotaErroDeLeitura;
+    VigiaDeEntidades vigia(*leitor->sax, &primeiro);
+    vigia.Acompanha(leitor.get());
     const bool comoWindows1252 = EhLatin1(declarada);
     XmlDocPtr lido(xmlCtxtReadFile(leitor.get(), arquivo.c_str(), comoWindows1252 ? "WINDOWS-1252" : nullptr,
                                    XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_COMPACT | XML_PARSE_NOERROR |

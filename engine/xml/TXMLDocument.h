@@ -57,7 +57,9 @@ public:
     // Reads the file into this document, which must be new (no root, no node bound). The encoding is
     // the one the XML declaration names (UTF-8 without one); a document declared ISO-8859-1 is read as
     // Windows-1252, its superset, as the program writes its own documents in it. Blank text between
-    // elements is dropped. Version() and Encoding() become the file's. The root is then bound with
+    // elements is dropped. Nothing is read from the network and no entity is substituted; the entities
+    // are watched (VigiaDeEntidades), a refused reference being an error of form. Version() and
+    // Encoding() become the file's. The root is then bound with
     // GetDocBinding, and its children through the same registrations as when building.
     // Throws ErroArquivo when the file cannot be read, ErroXml (DocumentoInvalido) naming the file, the
     // line, the column and the cause when it is not a well-formed XML document (nothing is kept then),

@@ -10,6 +10,8 @@
 #include <libxml/xmlreader.h>
 
 #include <cerrno>
+#include <cstdarg>
+#include <cstdio>
 #include <exception>
 #include <fstream>
 #include <optional>
@@ -80,7 +82,9 @@ void anotaErro(void* dados, xmlErrorPtr erro) noexcept
 }
 
 struct CompilacaoComErros {
-    std::string primeiro;
+    std::string esquema;   // the file compiled
+    std::string primeiro;  // its first error: "linha N: cause", naming the file when it is another
+    std::string texto;     // the first line libxml2 wrote as text, for a failure it gave no error for
     std::exception_ptr falha;
 };
 
@@ -89,29 +93,59 @@ void anotaErroDeCompilacao(void* dados, xmlErrorPtr erro) noexcept
     auto* compilacao = static_cast<CompilacaoComErros*>(dados);
     if (erro == nullptr || erro->level < XML_ERR_ERROR || !compilacao->primeiro.empty() || compilacao->falha) return;
     try {
-        compilacao->primeiro = "linha " + std::to_string(erro->line) + ": " + semQuebraNoFim(erro->message);
+        const bool deOutro = erro->file != nullptr && compilacao->esquema != erro->file;
+        compilacao->primeiro = "linha " + std::to_string(erro->line) +
+                               (deOutro ? " de " + std::string(erro->file) : std::string()) + ": " +
+                               semQuebraNoFim(erro->message);
     } catch (...) {
         compilacao->falha = std::current_exception();
     }
 }
 
-// The parser's errors of this thread go to `coletor` while the guard lives. The reader's own error
-// handler cannot be used: once a schema is plugged into the reader, libxml2 2.9 hands the parser's
-// errors to that handler with the wrong context and they are lost.
-class ErrosDoParserNoColetor {
-public:
-    explicit ErrosDoParserNoColetor(Coletor& coletor)
-        : anterior_(xmlStructuredError), contextoAnterior_(xmlStructuredErrorContext)
-    {
-        xmlSetStructuredErrorFunc(&coletor, anotaErro);
+void anotaTextoDeCompilacao(void* dados, const char* formato, ...) noexcept
+{
+    auto* compilacao = static_cast<CompilacaoComErros*>(dados);
+    if (compilacao->falha || compilacao->texto.find('\n') != std::string::npos) return;
+    char texto[512];
+    va_list argumentos;
+    va_start(argumentos, formato);
+    std::vsnprintf(texto, sizeof texto, formato, argumentos);
+    va_end(argumentos);
+    try {
+        compilacao->texto += texto;
+    } catch (...) {
+        compilacao->falha = std::current_exception();
     }
-    ~ErrosDoParserNoColetor() { xmlSetStructuredErrorFunc(contextoAnterior_, anterior_); }
-    ErrosDoParserNoColetor(const ErrosDoParserNoColetor&) = delete;
-    ErrosDoParserNoColetor& operator=(const ErrosDoParserNoColetor&) = delete;
+}
+
+// What libxml2 reports on this thread without a handler of its own goes to the given ones while the
+// guard lives, never to stderr: its errors to `erro` (the parser of a file a schema names has none;
+// nor has the reader's: once a schema is plugged into the reader, libxml2 2.9 hands the parser's
+// errors to the reader's handler with the wrong context and they are lost) and, when `texto` is
+// given, what it writes as text.
+class ErrosDaThread {
+public:
+    ErrosDaThread(void* dados, xmlStructuredErrorFunc erro, xmlGenericErrorFunc texto = nullptr)
+        : anterior_(xmlStructuredError), contextoAnterior_(xmlStructuredErrorContext), textoAnterior_(xmlGenericError),
+          contextoDoTextoAnterior_(xmlGenericErrorContext), comTexto_(texto != nullptr)
+    {
+        xmlSetStructuredErrorFunc(dados, erro);
+        if (comTexto_) xmlSetGenericErrorFunc(dados, texto);
+    }
+    ~ErrosDaThread()
+    {
+        xmlSetStructuredErrorFunc(contextoAnterior_, anterior_);
+        if (comTexto_) xmlSetGenericErrorFunc(contextoDoTextoAnterior_, textoAnterior_);
+    }
+    ErrosDaThread(const ErrosDaThread&) = delete;
+    ErrosDaThread& operator=(const ErrosDaThread&) = delete;
 
 private:
     xmlStructuredErrorFunc anterior_;
     void* contextoAnterior_;
+    xmlGenericErrorFunc textoAnterior_;
+    void* contextoDoTextoAnterior_;
+    bool comTexto_;
 };
 
 // Where the document declares a DOCTYPE, found by reading it only up to its root element: the parser
@@ -257,9 +291,15 @@ EsquemaXsd::EsquemaXsd(const std::filesystem::path& arquivo) : arquivo_(arquivo)
     std::unique_ptr<xmlSchemaParserCtxt, LiberaContextoDeCompilacao> contexto(xmlSchemaNewParserCtxt(arquivo.c_str()));
     if (!contexto) throw std::bad_alloc();
     CompilacaoComErros compilacao;
+    compilacao.esquema = arquivo.string();
     xmlSchemaSetParserStructuredErrors(contexto.get(), anotaErroDeCompilacao, &compilacao);
-    esquema_.reset(xmlSchemaParse(contexto.get()));
+    {
+        const ErrosDaThread erros(&compilacao, anotaErroDeCompilacao, anotaTextoDeCompilacao);
+        esquema_.reset(xmlSchemaParse(contexto.get()));
+    }
     if (compilacao.falha) std::rethrow_exception(compilacao.falha);
+    if (compilacao.primeiro.empty())
+        compilacao.primeiro = semQuebraNoFim(compilacao.texto.substr(0, compilacao.texto.find('\n')).c_str());
     if (!esquema_)
         throw ErroXml(ErroXml::Categoria::EsquemaInvalido,
                       "O esquema " + arquivo.string() + " não pôde ser lido" +
@@ -285,7 +325,7 @@ ResultadoValidacao EsquemaXsd::Valida(const std::filesystem::path& documento, st
     coletor.limite = limiteDeErros;
     coletor.leitor = leitor.get();
     coletor.achouErro = achouErro;
-    const ErrosDoParserNoColetor errosDoParser(coletor);
+    const ErrosDaThread errosDoParser(&coletor, anotaErro);
     xmlSchemaSetValidStructuredErrors(validacao.get(), anotaErro, &coletor);
     if (xmlTextReaderSchemaValidateCtxt(leitor.get(), validacao.get(), 0) != 0)
         throw ErroXml(ErroXml::Categoria::EsquemaInvalido,

@@ -45,7 +45,8 @@ struct ResultadoValidacao {
 // or includes are found beside it.
 //
 // Throws ErroArquivo when the file cannot be read and ErroXml (EsquemaInvalido, naming the file, the
-// line and the cause) when it is not a schema libxml2 can compile.
+// line and the cause, and the file it names when the cause is there) when it is not a schema libxml2
+// can compile. What libxml2 reports while compiling goes into that error, never to stderr.
 class EsquemaXsd {
 public:
     explicit EsquemaXsd(const std::filesystem::path& arquivo);

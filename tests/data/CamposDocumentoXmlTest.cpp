@@ -131,5 +131,40 @@ TEST_F(CamposDocumentoXmlTest, DocumentoQuebradoOuInterrompidoNaoDeixaLinhas)
     EXPECT_FALSE(qrb.active());
 }
 
+// Regression: a value holding references to an entity was read with the entity's text copied at each
+// reference (a 100 KB entity referred to 1,000 times in one value made 100 MB). A reference is the
+// record's text as written, in an element and in an attribute.
+TEST_F(CamposDocumentoXmlTest, ReferenciaAEntidadeFicaComoEscrita)
+{
+    std::string referencias;
+    for (int i = 0; i < 1000; ++i) referencias += "&e;";
+    const auto comEntidades =
+        arquivo("<?xml version=\"1.0\"?>\n<!DOCTYPE Raiz [<!ENTITY e \"" + std::string(100000, 'x') +
+                "\"><!ENTITY f \"valor\">]>\n<Raiz>\n"
+                "  <Registro Tipo=\"&f; &amp; mais\"><Nome>&f;</Nome><Muitas>" +
+                referencias + "</Muitas></Registro>\n</Raiz>\n");
+    db::Dataset qrb("Qrb");
+    ASSERT_TRUE(CamposDocumentoXml(comEntidades, qrb));
+    EXPECT_EQ(linhas(qrb),
+              (std::vector<Linha>{{"Registro", "Tipo: &f; & mais; Nome: &f;; Muitas: " + referencias, "", "NULL", 1}}));
+}
+
+// Regression: a small document that breaks (the reader's first piece holds it whole) was said to
+// have no root element; it is not well-formed at the line of its fault. One without an element still
+// has no root.
+TEST_F(CamposDocumentoXmlTest, DocumentoPequenoQuebradoNaoTinhaRaiz)
+{
+    db::Dataset qrb("Qrb");
+    try {
+        CamposDocumentoXml(arquivo("<?xml version=\"1.0\"?>\n<Raiz>\n  <Registro></Raiz>\n"), qrb);
+        FAIL() << "no error";
+    } catch (const ErroXml& erro) {
+        EXPECT_NE(std::string(erro.what()).find("não é um documento XML válido: linha 3: "), std::string::npos)
+            << erro.what();
+    }
+    for (const char* semElemento : {"", "<?xml version=\"1.0\"?>\n", "texto solto"})
+        EXPECT_THROW(CamposDocumentoXml(arquivo(semElemento), qrb), std::invalid_argument) << semElemento;
+}
+
 }  // namespace
 }  // namespace audesp::teste

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +38,7 @@
 #include "desktop/tools/visualizador/TFormXmlEdit.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "support/DialogosGravados.h"
+#include "support/EntidadesAninhadas.h"
 #include "support/OuvinteHttp.h"
 #include "support/PastaTemporaria.h"
 
@@ -569,6 +571,43 @@ TEST_F(TFormXmlEditTest, DoctypeDaRedeOuEntidadeExternaNaoBuscaNadaNemMostraOQue
         << "the tree shows the references as written";
     EXPECT_EQ(dialogos->chamadas.front().texto.rfind("Arquivo inválido! \rLINHA:9\r", 0), 0u)
         << "the validation refuses the DOCTYPE at its line";
+}
+
+// Regression: a document of ten levels of nested entities kept the window at "Carregando Arquivo..."
+// for hours, its "Cancelar" never seen. Opening it, validating it, its tree and its report each
+// answer within a second, at the reference to the entity that nests the others.
+TEST_F(TFormXmlEditTest, EntidadesAninhadasPrendiamAJanela)
+{
+    const fs::path aninhadas = xml() / "ANINHADAS.XML";
+    PastaTemporaria::grava(aninhadas, audesp::teste::DocumentoDeEntidadesAninhadas());
+    const int linha = audesp::teste::LinhaDaReferenciaAninhada;
+    const std::string causa = "entidade que se refere a outra entidade não é aceita: e9";
+    TFormXmlEdit& j = abre();
+    QElapsedTimer relogio;
+    relogio.start();
+    escolhe(j, aninhadas);
+    EXPECT_LT(relogio.restart(), 1000) << "opening";
+    EXPECT_TRUE(j.painelEstado->text().startsWith(QStringLiteral("Error in: %1.").arg(linha)))
+        << j.painelEstado->text().toStdString();
+    EXPECT_EQ(j.painelErro->text().toStdString(), causa);
+
+    QTest::mouseClick(j.BitBtn2, Qt::LeftButton);
+    EXPECT_LT(relogio.restart(), 1000) << "Validar";
+    EXPECT_EQ(ultimo().texto.rfind("Arquivo inválido! \rLINHA:" + std::to_string(linha) + "\r", 0), 0u)
+        << ultimo().texto;
+    EXPECT_NE(ultimo().texto.find("CAUSA DO ERRO:" + causa), std::string::npos) << ultimo().texto;
+    EXPECT_EQ(selecao(j).linha, linha - 1);
+
+    j.PageControl1->setCurrentIndex(1);
+    EXPECT_LT(relogio.restart(), 1000) << "the tree";
+    EXPECT_NE(ultimo().texto.find("não é um documento XML válido: " + causa), std::string::npos) << ultimo().texto;
+    EXPECT_EQ(j.XmlBrowser->model()->rowCount(), 0);
+
+    j.PageControl1->setCurrentIndex(0);
+    QTest::mouseClick(j.BitBtn3, Qt::LeftButton);
+    EXPECT_LT(relogio.restart(), 1000) << "the report";
+    EXPECT_NE(ultimo().texto.find("não é um documento XML válido: " + causa), std::string::npos) << ultimo().texto;
+    EXPECT_TRUE(relatoriosImpressos.empty());
 }
 
 // Regression: a click on the tree's tab without a file gave its warning twice (the click and the

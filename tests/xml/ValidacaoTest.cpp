@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <libxml/parserInternals.h>
+#include <libxml/xmlerror.h>
+
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -310,6 +313,69 @@ TEST_F(Validacao, AnXsdThatDoesNotCompileIsRefusedWithItsLine)
         EXPECT_NE(std::string(erro.what()).find("linha 3"), std::string::npos) << erro.what();
         EXPECT_NE(std::string(erro.what()).find(arquivo.string()), std::string::npos) << erro.what();
     }
+}
+
+// Regression: compiling a schema that names a file that is no schema printed that file's first line
+// on stderr (libxml2's own report of the parse). Nothing of libxml2 reaches stderr while a schema
+// compiles: the refusal names the schema and the cause.
+TEST_F(Validacao, EsquemaQueNomeiaUmArquivoQueNaoEEsquemaEscreviaNoStderr)
+{
+    PastaTemporaria::grava(pasta / "texto.txt", "PRIMEIRA-LINHA do texto\nsegunda linha\n");
+    const std::string inicio = "<?xml version=\"1.0\"?>\n<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+                               "targetNamespace=\"urn:a\">\n";
+    struct Caso {
+        const char* nome;
+        std::string arquivo;
+        std::string texto;  // empty: the text file itself is the schema
+    };
+    const Caso casos[] = {
+        {"the schema itself", "texto.txt", ""},
+        {"an include", "INCLUI.XSD", inicio + "  <xs:include schemaLocation=\"texto.txt\"/>\n</xs:schema>\n"},
+        {"an import", "IMPORTA.XSD",
+         inicio + "  <xs:import namespace=\"urn:b\" schemaLocation=\"texto.txt\"/>\n</xs:schema>\n"},
+        {"a redefine", "REDEFINE.XSD", inicio + "  <xs:redefine schemaLocation=\"texto.txt\"/>\n</xs:schema>\n"},
+    };
+    for (const Caso& c : casos) {
+        const auto arquivo = pasta / c.arquivo;
+        if (!c.texto.empty()) PastaTemporaria::grava(arquivo, c.texto);
+        testing::internal::CaptureStderr();
+        std::string mensagem;
+        try {
+            const EsquemaXsd compilado(arquivo);
+        } catch (const ErroXml& erro) {
+            EXPECT_EQ(erro.categoria(), ErroXml::Categoria::EsquemaInvalido) << c.nome;
+            mensagem = erro.what();
+        }
+        const std::string saida = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(saida, "") << c.nome;
+        EXPECT_EQ(mensagem.rfind("O esquema " + arquivo.string() + " não pôde ser lido (", 0), 0u)
+            << c.nome << ": " << mensagem;
+        EXPECT_EQ(mensagem.find("PRIMEIRA-LINHA"), std::string::npos) << c.nome << ": " << mensagem;
+    }
+}
+
+// What libxml2 writes as text while a schema compiles (here the loader of the file the schema names)
+// goes to the program's handler too, never to stderr.
+TEST_F(Validacao, TextoDaLibXmlNaCompilacaoNaoVaiAoStderr)
+{
+    PastaTemporaria::grava(pasta / "INCLUI.XSD",
+                           "<?xml version=\"1.0\"?>\n<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n"
+                           "  <xs:include schemaLocation=\"outro.xsd\"/>\n</xs:schema>\n");
+    struct CarregadorRestaurado {
+        xmlExternalEntityLoader anterior = xmlGetExternalEntityLoader();
+        ~CarregadorRestaurado() { xmlSetExternalEntityLoader(anterior); }
+    } restaurado;
+    xmlSetExternalEntityLoader([](const char*, const char*, xmlParserCtxtPtr) -> xmlParserInputPtr {
+        xmlGenericError(xmlGenericErrorContext, "TEXTO-DA-LIBXML\n");
+        return nullptr;
+    });
+    testing::internal::CaptureStderr();
+    try {
+        const EsquemaXsd compilado(pasta / "INCLUI.XSD");
+    } catch (const ErroXml&) {
+        // the include is missing: refused or compiled without it, as libxml2 decides
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(CacheDeEsquemas, CompilesASchemaOnceAndRetriesOneThatFailed)

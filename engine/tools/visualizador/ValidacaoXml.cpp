@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <atomic>
 
+#include "common/ErroArquivo.h"
+#include "common/Texto.h"
+#include "services/TrataErro.h"
 #include "tools/visualizador/LeituraDaRaiz.h"
 #include "tools/visualizador/TiposDeDocumentoXml.h"
 
@@ -116,7 +119,14 @@ std::string ValidacaoXml::PastaXsd()
     dialogos_.MostraAviso("Indique a pasta se encontram os XSDs audesp está instalado!", TipoDialogo::mtWarning);
     const auto escolhida = tela_.escolhePasta("Selecione a Pasta onde os arquivos XML serão salvos");
     if (!escolhida || escolhida->empty()) return {};
-    audespIni_.GravaPastaXsd(escolhida->string());
+    try {
+        audespIni_.GravaPastaXsd(escolhida->string());
+    } catch (const ErroArquivo& erro) {
+        // Only remembering it failed: the folder chosen is used all the same.
+        dialogos_.MostraMensagemComDetalhe(std::string(PastaXsdNaoGuardada) + QuebraLinha() + QuebraLinha() +
+                                               erro.what(),
+                                           TextoTecnico(erro), TipoDialogo::mtWarning);
+    }
     return escolhida->string();
 }
 

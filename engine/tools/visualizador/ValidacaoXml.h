@@ -32,6 +32,9 @@ EsquemaDoDocumento EsquemaDaLocalizacao(const std::filesystem::path& documento, 
 // The warning of an invalid file: "Arquivo inválido! \rLINHA:" + line + "\rCARACTER NA POSIÇÃO:" +
 // (column - 2, at least 1) + "\rCAUSA DO ERRO:" + the cause (its Portuguese explanation when there is one).
 std::string MensagemArquivoInvalido(const ErroDeValidacao& erro);
+// What the viewer says, before the file's error, when AUDESP.INI could not keep the XSD folder chosen.
+inline constexpr const char* PastaXsdNaoGuardada =
+    "A pasta dos XSDs escolhida será usada, mas não pôde ser guardada no AUDESP.INI!";
 // What the viewer says when the user stopped a long task.
 inline constexpr const char* OperacaoCancelada = "Operação Cancelada!!!";
 
@@ -50,7 +53,8 @@ public:
     // The XSD folder of AUDESP.INI ([PATH] XSDOFICIAL). Empty, asking nothing, when AUDESP.INI does
     // not exist; when it names no existing folder, the warning "Indique a pasta se encontram os XSDs
     // audesp está instalado!" and the folder dialog: a chosen folder is stored and is the result, a
-    // cancelled one gives an empty result.
+    // cancelled one gives an empty result. A folder that AUDESP.INI cannot keep (the file cannot be
+    // written) is the result all the same, after PastaXsdNaoGuardada and the file's error.
     std::string PastaXsd();
 
     // What validation found: the error (none for a valid file) and the schema used (empty: none);

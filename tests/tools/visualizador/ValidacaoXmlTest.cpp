@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "VisualizadorTestSupport.h"
+#include "common/Texto.h"
 #include "data/CamposDocumentoXml.h"
+#include "dbclient/DataPacket.h"
 #include "support/DialogosGravados.h"
+#include "support/EntidadesAninhadas.h"
 #include "support/OuvinteHttp.h"
+#include "support/PastaSomenteLeitura.h"
 #include "support/PastaTemporaria.h"
 #include "tools/visualizador/ElementosDoTexto.h"
 #include "tools/visualizador/LeituraDaRaiz.h"
 #include "tools/visualizador/ValidacaoXml.h"
+#include "xml/TXMLDocument.h"
 
 namespace audesp::teste {
 namespace {
@@ -203,7 +210,7 @@ TEST_F(ValidacaoXmlTest, LocalizacaoQueNomeiaUmArquivoValidaContraEle)
 }
 
 // A schema that imports another from an address of the network is compiled without it: nothing is
-// asked of the network.
+// asked of the network, and libxml2's note of the refused address does not reach stderr.
 TEST_F(ValidacaoXmlTest, EsquemaQueImportaDaRedeNaoBuscaNada)
 {
     OuvinteHttp ouvinte;
@@ -211,7 +218,9 @@ TEST_F(ValidacaoXmlTest, EsquemaQueImportaDaRedeNaoBuscaNada)
     esquema.insert(esquema.find("  <xs:element"),
                    "  <xs:import namespace=\"urn:outro\" schemaLocation=\"" + ouvinte.url("/outro.xsd") + "\"/>\n");
     PastaTemporaria::grava(documentos / "com_import.xsd", esquema);
+    testing::internal::CaptureStderr();
     const auto r = validacao().Valida(documento(Documento("com_import.xsd")));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_FALSE(r.erro.has_value());
     EXPECT_EQ(r.esquema, documentos / "com_import.xsd");
     EXPECT_TRUE(ouvinte.pedidos().empty());
@@ -256,6 +265,109 @@ TEST_F(ValidacaoXmlTest, DoctypeDaRedeOuEntidadeExternaNaoBuscaNadaNemMostraOQue
     EXPECT_TRUE(ouvinte.pedidos().empty()) << testing::PrintToString(ouvinte.pedidos());
     for (const std::string& texto : vistos) EXPECT_EQ(texto.find(segredo), std::string::npos) << texto;
     EXPECT_NE(std::find(vistos.begin(), vistos.end(), "&segredo;"), vistos.end()) << "shown as written";
+}
+
+// The message of what `le` throws; empty when it throws nothing.
+std::string mensagemDe(const std::function<void()>& le)
+{
+    try {
+        le();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+std::string textoDe(const std::optional<ErroDeValidacao>& erro) { return erro ? erro->Texto() : "sem erro"; }
+
+// The same text in UTF-16 (little-endian, with its byte order mark), for a text of ASCII alone.
+std::string EmUtf16(const std::string& texto)
+{
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : texto) utf16 += {c, '\0'};
+    return utf16;
+}
+
+// Regression: a document of ten levels of nested entities kept the viewer at "Carregando Arquivo..."
+// for hours (libxml2 read an entity's text again at each reference), and the error, when it came, was
+// placed at line 1. Every reading of a file from outside answers it within a second at the line of
+// its fault: the reference to the entity that nests the others, or the DOCTYPE where the reading
+// refuses one; the root's reading ends before the reference, and the tree shows it as written.
+TEST_F(ValidacaoXmlTest, EntidadesAninhadasPrendiamOVisualizador)
+{
+    PastaTemporaria::grava(documentos / "proprio.xsd", EsquemaTeste);
+    const std::string raizComEsquema =
+        "<Raiz xmlns=\"urn:teste\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xsi:schemaLocation=\"urn:teste proprio.xsd\">";
+    const fs::path semEsquema = documento(DocumentoDeEntidadesAninhadas(), "aninhadas.xml");
+    const fs::path comEsquema = documento(DocumentoDeEntidadesAninhadas(raizComEsquema), "aninhadas_xsd.xml");
+    const fs::path emUtf16 = documento(EmUtf16(DocumentoDeEntidadesAninhadas(raizComEsquema)), "aninhadas_16.xml");
+    const std::string linha = std::to_string(LinhaDaReferenciaAninhada);
+    const std::string recusa = "entidade que se refere a outra entidade não é aceita: e9";
+    const std::string doctype = "declaração DOCTYPE não é aceita";
+    struct Caso {
+        const char* leitura;
+        std::function<std::string()> le;
+        std::vector<std::string> esperados;  // in the verdict's text
+    };
+    const Caso casos[] = {
+        {"the form of the file",
+         [&] { return textoDe(PrimeiroErroDeFormacao(semEsquema).erro); },
+         {"Linha " + linha + ", coluna ", recusa}},
+        {"the form of the text read",
+         [&] {
+             const TextoDoArquivo texto = TextoLido(pasta / "lido.xml", PastaTemporaria::le(semEsquema));
+             return textoDe(PrimeiroErroDeFormacaoDoTexto(texto.Bytes()).erro);
+         },
+         {"Linha " + linha + ", coluna ", recusa}},
+        {"the root", [&] { return LeRaiz(comEsquema).raiz.value_or(RaizDoDocumento{}).localizacao; }, {"proprio.xsd"}},
+        {"the tree's elements",
+         [&] {
+             const TextoDoArquivo texto = TextoLido(pasta / "lido.xml", PastaTemporaria::le(semEsquema));
+             return RaizDoTexto(texto).value_or(ElementoDoTexto{}).valor;
+         },
+         {"&e9;"}},
+        {"the validation of the form alone",
+         [&] {
+             validacao().Valida(semEsquema);
+             return veredito().texto;
+         },
+         {"Arquivo inválido! \rLINHA:" + linha + "\r", "CAUSA DO ERRO:" + recusa}},
+        {"the validation against the schema",
+         [&] {
+             validacao().Valida(comEsquema);
+             return veredito().texto;
+         },
+         {"Arquivo inválido! \rLINHA:2\r", doctype}},
+        {"the validator",
+         [&] { return EsquemaXsd(documentos / "proprio.xsd").Valida(comEsquema).erros.at(0).Texto(); },
+         {"Linha 2, ", doctype}},
+        {"the validator in UTF-16",
+         [&] { return EsquemaXsd(documentos / "proprio.xsd").Valida(emUtf16).erros.at(0).Texto(); },
+         {"Linha 2, ", doctype}},
+        {"the report",
+         [&] {
+             db::Dataset qrb("Qrb");
+             return mensagemDe([&] { CamposDocumentoXml(semEsquema, qrb); });
+         },
+         {"não é um documento XML válido: linha " + linha + ": "}},
+        {"a document read whole",
+         [&] {
+             TXMLDocument lido;
+             return mensagemDe([&] { lido.LoadFromFile(semEsquema); });
+         },
+         {"não é um documento XML válido (linha " + linha + ", coluna ", recusa}},
+        {"a data packet",
+         [&] { return mensagemDe([&] { db::DataPacket::fromXml(PastaTemporaria::le(semEsquema)); }); },
+         {doctype + " (linha 2)"}},
+    };
+    for (const Caso& c : casos) {
+        const auto inicio = std::chrono::steady_clock::now();
+        const std::string veredito = c.le();
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(1)) << c.leitura;
+        for (const std::string& esperado : c.esperados)
+            EXPECT_NE(veredito.find(esperado), std::string::npos) << c.leitura << ": " << veredito;
+    }
 }
 
 // The user's cancel stops a validation, against a schema or of the form alone, with
@@ -351,6 +463,35 @@ TEST_F(ValidacaoXmlTest, PastaXsd)
     EXPECT_EQ(validacao().PastaXsd(), "");
     EXPECT_EQ(ConfiguracaoAudesp(pasta / "AUDESP.INI").PastaXsd(), "");
     EXPECT_EQ(tela.pedidosDePasta, 2);
+}
+
+// Regression: a folder chosen while AUDESP.INI could not be written aborted the validation. It
+// validates with the folder chosen, and says that the folder was not kept, naming the file and why.
+TEST_F(ValidacaoXmlTest, PastaEscolhidaComAudespIniSomenteLeituraAbortavaAValidacao)
+{
+    PastaTemporaria::grava(xsd / "so_na_pasta.xsd", EsquemaTeste);
+    const fs::path arquivo = documento(Documento("so_na_pasta.xsd", false));
+    const std::string sumiu = (pasta / "sumiu").string();
+    audespIni.GravaPastaXsd(sumiu);
+    tela.pastaEscolhida = xsd.string();
+    ValidacaoXml::Veredito r;
+    {
+        const PastaSomenteLeitura somenteLeitura(pasta.caminho());
+        r = validacao().Valida(arquivo);
+    }
+    ASSERT_TRUE(r.erro.has_value());
+    EXPECT_EQ(r.erro->linha, 4) << "validated against the schema of the folder chosen";
+    EXPECT_EQ(r.esquema, xsd / "so_na_pasta.xsd");
+    ASSERT_EQ(dialogos.chamadas.size(), 3u) << testing::PrintToString(dialogos.textos());
+    EXPECT_EQ(dialogos.chamadas[0].texto, "Indique a pasta se encontram os XSDs audesp está instalado!");
+    const auto& aviso = dialogos.chamadas[1];
+    EXPECT_EQ(aviso.texto, std::string(PastaXsdNaoGuardada) + QuebraLinha() + QuebraLinha() +
+                               "Não foi possível gravar o arquivo " + (pasta / "AUDESP.INI").string() +
+                               ": O sistema não tem permissão para gravar ou ler o arquivo ou a pasta!");
+    EXPECT_EQ(aviso.tipo, TipoDialogo::mtWarning);
+    EXPECT_FALSE(aviso.detalhe.empty()) << "the system's own text, on demand";
+    EXPECT_EQ(veredito().texto, MensagemArquivoInvalido(*r.erro));
+    EXPECT_EQ(ConfiguracaoAudesp(pasta / "AUDESP.INI").PastaXsd(), sumiu) << "nothing written";
 }
 
 TEST_F(ValidacaoXmlTest, SemAudespIniNadaEPerguntado)
