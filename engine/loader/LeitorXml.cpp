@@ -14,6 +14,7 @@
 #include "common/Texto.h"
 #include "loader/ErroCarga.h"
 #include "xml/CodificacaoXml.h"
+#include "xml/ErrosDaThread.h"
 
 namespace audesp::carga {
 
@@ -113,36 +114,11 @@ struct LeitorXml::Entrada {
     }
 };
 
-// Every error libxml2 raises on this thread, structured or through its generic channel, goes to the
-// reader's Erro while the object lives; the handlers before it are put back at its end.
-class LeitorXml::ErrosNoLeitor {
-public:
-    explicit ErrosNoLeitor(Erro& erro)
-        : estruturado_(xmlStructuredError), contextoEstruturado_(xmlStructuredErrorContext), generico_(xmlGenericError),
-          contextoGenerico_(xmlGenericErrorContext)
-    {
-        xmlSetStructuredErrorFunc(&erro, anotaErro);
-        xmlSetGenericErrorFunc(&erro, anotaErroGenerico);
-    }
-    ~ErrosNoLeitor()
-    {
-        xmlSetGenericErrorFunc(contextoGenerico_, generico_);
-        xmlSetStructuredErrorFunc(contextoEstruturado_, estruturado_);
-    }
-    ErrosNoLeitor(const ErrosNoLeitor&) = delete;
-    ErrosNoLeitor& operator=(const ErrosNoLeitor&) = delete;
-
-private:
-    xmlStructuredErrorFunc estruturado_;
-    void* contextoEstruturado_;
-    xmlGenericErrorFunc generico_;
-    void* contextoGenerico_;
-};
-
 bool DecodificaComoOPrograma(std::string_view inicio) { return EhLatin1(CodificacaoDeclarada(inicio)); }
 
 LeitorXml::LeitorXml(std::unique_ptr<Entrada> entrada, const char* url, std::string_view inicio)
-    : erro_(std::make_unique<Erro>()), erros_(std::make_unique<ErrosNoLeitor>(*erro_)), entrada_(std::move(entrada))
+    : erro_(std::make_unique<Erro>()),
+      erros_(std::make_unique<ErrosDaThread>(erro_.get(), anotaErro, anotaErroGenerico)), entrada_(std::move(entrada))
 {
     entrada_->erro = erro_.get();
     entrada_->decodifica = DecodificaComoOPrograma(inicio);

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace audesp {
+class ErrosDaThread;
+}
+
 namespace audesp::carga {
 
 // libxml2's streaming reader as the loader opens its documents: the network and external entities
@@ -38,7 +42,6 @@ public:
 
 private:
     struct Entrada;
-    class ErrosNoLeitor;
     struct Libera {
         void operator()(xmlTextReaderPtr leitor) const { xmlFreeTextReader(leitor); }
     };
@@ -46,7 +49,7 @@ private:
 
     // Declared in this order so that the reader goes first, then the input it reads, then the errors.
     std::unique_ptr<Erro> erro_;
-    std::unique_ptr<ErrosNoLeitor> erros_;
+    std::unique_ptr<ErrosDaThread> erros_;  // every libxml2 error of this thread into erro_
     std::unique_ptr<Entrada> entrada_;
     std::unique_ptr<xmlTextReader, Libera> leitor_;
 };

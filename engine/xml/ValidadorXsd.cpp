@@ -3,6 +3,7 @@
 #include "common/ErroArquivo.h"
 #include "xml/AnaliseSax.h"
 #include "xml/ErroXml.h"
+#include "xml/ErrosDaThread.h"
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
@@ -117,36 +118,6 @@ void anotaTextoDeCompilacao(void* dados, const char* formato, ...) noexcept
         compilacao->falha = std::current_exception();
     }
 }
-
-// What libxml2 reports on this thread without a handler of its own goes to the given ones while the
-// guard lives, never to stderr: its errors to `erro` (the parser of a file a schema names has none;
-// nor has the reader's: once a schema is plugged into the reader, libxml2 2.9 hands the parser's
-// errors to the reader's handler with the wrong context and they are lost) and, when `texto` is
-// given, what it writes as text.
-class ErrosDaThread {
-public:
-    ErrosDaThread(void* dados, xmlStructuredErrorFunc erro, xmlGenericErrorFunc texto = nullptr)
-        : anterior_(xmlStructuredError), contextoAnterior_(xmlStructuredErrorContext), textoAnterior_(xmlGenericError),
-          contextoDoTextoAnterior_(xmlGenericErrorContext), comTexto_(texto != nullptr)
-    {
-        xmlSetStructuredErrorFunc(dados, erro);
-        if (comTexto_) xmlSetGenericErrorFunc(dados, texto);
-    }
-    ~ErrosDaThread()
-    {
-        xmlSetStructuredErrorFunc(contextoAnterior_, anterior_);
-        if (comTexto_) xmlSetGenericErrorFunc(contextoDoTextoAnterior_, textoAnterior_);
-    }
-    ErrosDaThread(const ErrosDaThread&) = delete;
-    ErrosDaThread& operator=(const ErrosDaThread&) = delete;
-
-private:
-    xmlStructuredErrorFunc anterior_;
-    void* contextoAnterior_;
-    xmlGenericErrorFunc textoAnterior_;
-    void* contextoDoTextoAnterior_;
-    bool comTexto_;
-};
 
 // Where the document declares a DOCTYPE, found by reading it only up to its root element: the parser
 // stops at the declaration (before its internal subset, so nothing of it is read) or at the root.
