@@ -2,8 +2,9 @@
 // the windows its buttons open, and every other window as the program opens it. Each one fits: no
 // minimum size larger than the room it gets (the screen; for a task window, the main window's area),
 // and nothing of it placed off the screen. On every page of every window, each grid's column titles
-// are as wide as their text and readable against their background in the header's palette; every
-// run window explains the states of its file list with one legend.
+// are as wide as their text and readable against their background in the header's palette (a
+// disabled grid's too), no cell in view is cut while its grid has room for it, and every run window
+// explains the states of its file list with one legend.
 // A window class of desktop/ that this test neither opens nor lists as a base fails it.
 
 #include <gtest/gtest.h>
@@ -305,6 +306,7 @@ protected:
             SCOPED_TRACE(titulos->parentWidget()->objectName().toStdString());
             audesp::teste::ConfereLarguraDosTitulos(*titulos);
             audesp::teste::ConfereCoresDosTitulos(*titulos);
+            audesp::teste::ConfereCelulasComEspaco(*titulos);
         }
     }
 
