@@ -325,6 +325,93 @@ TEST_F(ReenvioJanelasTest, PesquisaDeEmpenhoFiltraPintaNavegaEMostraOHistorico)
     EXPECT_EQ(j.grid()->currentIndex().row(), 0);
 }
 
+// Whether the edit shows the whole of `valor`: with the cursor after its last character, nothing of
+// it scrolled out on the left.
+bool MostraInteiro(QLineEdit& edit, const QString& valor)
+{
+    edit.setText(valor);
+    edit.end(false);
+    const QRect cursor = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int fim = cursor.center().x();
+    const bool inteiro = fim >= edit.fontMetrics().horizontalAdvance(edit.displayText()) && fim < edit.width();
+    edit.clear();
+    return inteiro;
+}
+
+// The filter fields were about 28 pixels wide on the test screen, and "VALOR EMP" read "1500" beside
+// the totals' "109.750,00".
+TEST_F(ReenvioJanelasTest, PesquisaDeEmpenhoTemCamposDoTamanhoDoQueFiltramEValoresComoOsTotais)
+{
+    PreencheEmpenhos(conexao());
+    conexao().execute("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, NUMPED, TIPO, TPEM, VADEM, VAPAG, PRODU) "
+                      "VALUES (4, '4', 1, 12, '00014/22', 'PE', 'OR', 1500, 1234.5, 'MATERIAL DE EXPEDIENTE')");
+    TfrmlocalizaEmpenho j;
+    j.show();
+    QApplication::processEvents();
+    // The longest value of each field: the column's length or the mask's.
+    const std::vector<std::pair<QLineEdit*, QString>> campos{
+        {j.edtEmpenho, QStringLiteral("202200012345")},
+        {j.edtPedido, QStringLiteral("00012/22")},
+        {j.edtReserva, QStringLiteral("1")},
+        {j.edtProcesso, QStringLiteral("00000000000000012022")},
+        {j.edtPlanoConta, QStringLiteral("333903900000000000000")},
+        {j.edtGrupoVinculo, QStringLiteral("110")},
+        {j.edtCodigoVinculo, QStringLiteral("000001")},
+        {j.edtEntidade, QStringLiteral("9999")},
+        {j.edtFicha, QStringLiteral("123456")},
+        {j.edtLocal, QStringLiteral("020101")},
+        {j.edtFuncional, QStringLiteral("04.122.0001.2001.0000")},
+        {j.edtCategoria, QStringLiteral("3.3.90.30.00")},
+        {j.edtTipo, QStringLiteral("OR")},
+        {j.edtFornecedor, QStringLiteral("PAPELARIA CENTRAL LTDA")},
+        {j.edtCodigoFornecedor, QStringLiteral("12345678")},
+        {j.edtHistorico, QStringLiteral("MATERIAL DE EXPEDIENTE")},
+        {j.edtData->findChild<QLineEdit*>(), QStringLiteral("31/12/2022")},
+    };
+    for (const auto& [edit, valor] : campos) {
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(MostraInteiro(*edit, valor)) << edit->objectName().toStdString() << " is " << edit->width()
+                                                 << " pixels wide for " << valor.toStdString();
+    }
+
+    j.btnProcurar->click();
+    ASSERT_EQ(j.conjunto().recordCount(), 4);
+    EXPECT_EQ(j.lblEmpenhado->text(), QStringLiteral("Valor Empenhado: 1.720,00"));
+    const QAbstractItemModel& grade = *j.grid()->model();
+    const int linha = 3;  // commitment 4, in the order of the numbers
+    ASSERT_EQ(j.conjunto().valueAt(linha, j.conjunto().fieldIndex("PKEMP")), Value{std::int64_t{4}});
+    struct Quantia {
+        const char* campo;
+        const char* texto;
+        const char* exata;
+    };
+    for (const Quantia& q : {Quantia{"VADEM", "1.500,00", "1500"}, Quantia{"VAPAG", "1.234,50", "1234.5"}}) {
+        const QModelIndex celula = grade.index(linha, j.conjunto().fieldIndex(q.campo));
+        EXPECT_EQ(celula.data().toString().toStdString(), q.texto) << q.campo;
+        EXPECT_EQ(celula.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask, Qt::AlignRight)
+            << q.campo;
+        EXPECT_EQ(celula.data(Qt::EditRole).value<audesp::Decimal>(), audesp::Decimal::parse(q.exata))
+            << q.campo << ": the value stays exact";
+    }
+}
+
+// A search reads the rows anew, and the grid showed again the columns the lookup gives no title to
+// (LICIT, EXTRA, SUBEM, PRESTOU_CONTA).
+TEST_F(ReenvioJanelasTest, PesquisaDeEmpenhoMostravaColunasSemTituloDepoisDaPesquisa)
+{
+    PreencheEmpenhos(conexao());
+    TfrmlocalizaEmpenho j;
+    j.show();
+    for (int vez = 0; vez < 2; ++vez) {
+        j.btnProcurar->click();
+        ASSERT_EQ(j.conjunto().recordCount(), 3);
+        for (const char* campo : {"LICIT", "EXTRA", "SUBEM", "PRESTOU_CONTA"})
+            EXPECT_TRUE(j.grid()->isColumnHidden(j.conjunto().fieldIndex(campo))) << campo;
+        for (const char* campo : {"NEMPG", "NOME", "VADEM", "HISTORICO"})
+            EXPECT_FALSE(j.grid()->isColumnHidden(j.conjunto().fieldIndex(campo))) << campo;
+    }
+}
+
 TEST_F(ReenvioJanelasTest, PesquisaDeEmpenhoConfereVinculoEntidadeEData)
 {
     PreencheEmpenhos(conexao());
