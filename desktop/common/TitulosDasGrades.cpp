@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QColor>
 #include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QScrollBar>
-#include <QSet>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
@@ -27,13 +27,19 @@ constexpr const char* NomeDoAcompanhamento = "audespColunasAcompanhadas";
 // The rows measured of a grid that has not laid its rows out yet.
 constexpr int LinhasAntesDoLayout = 100;
 
-// What the watch keeps of one header: the model whose rows it follows and the columns the user sized.
+// What the watch keeps of one header: the model whose rows it follows, and the columns the user sized
+// with the width the user left (a column laid out anew since has another).
 class Acompanhamento : public QObject {
 public:
     explicit Acompanhamento(QHeaderView* cabecalho) : QObject(cabecalho) { setObjectName(NomeDoAcompanhamento); }
     QPointer<QAbstractItemModel> modelo;
-    QSet<int> doUsuario;
+    QHash<int, int> doUsuario;
     bool arrastando = false;  // the user holds the mouse on the titles
+
+    bool ehDoUsuario(const QHeaderView& cabecalho, int secao) const
+    {
+        return doUsuario.value(secao, -1) == cabecalho.sectionSize(secao);
+    }
 };
 
 Acompanhamento* acompanhamentoDe(const QObject* cabecalho)
@@ -129,7 +135,7 @@ Colunas colunasDe(const QHeaderView& cabecalho, const QAbstractItemView& grade)
             colunas.ultimaEsticada = precisa;
             continue;
         }
-        const bool doUsuario = acompanhamento && acompanhamento->doUsuario.contains(secao);
+        const bool doUsuario = acompanhamento && acompanhamento->ehDoUsuario(cabecalho, secao);
         colunas.comuns.push_back({secao, cabecalho.sectionSize(secao), precisa,
                                   cabecalho.sectionResizeMode(secao) == QHeaderView::Interactive && !doUsuario});
     }
@@ -157,18 +163,17 @@ void segueOModelo(QHeaderView* cabecalho)
     Acompanhamento* acompanhamento = acompanhamentoDe(cabecalho);
     QAbstractItemModel* modelo = cabecalho->model();
     if (!acompanhamento || acompanhamento->modelo == modelo) return;
-    if (acompanhamento->modelo) acompanhamento->modelo->disconnect(acompanhamento);
+    if (acompanhamento->modelo) {
+        acompanhamento->modelo->disconnect(acompanhamento);
+        acompanhamento->doUsuario.clear();
+    }
     acompanhamento->modelo = modelo;
-    acompanhamento->doUsuario.clear();
     if (!modelo) return;
     const auto ajusta = [cabecalho] { ajustaDepois(cabecalho); };
     QObject::connect(modelo, &QAbstractItemModel::rowsInserted, acompanhamento, ajusta);
     QObject::connect(modelo, &QAbstractItemModel::dataChanged, acompanhamento, ajusta);
     QObject::connect(modelo, &QAbstractItemModel::layoutChanged, acompanhamento, ajusta);
-    QObject::connect(modelo, &QAbstractItemModel::modelReset, acompanhamento, [acompanhamento, ajusta] {
-        acompanhamento->doUsuario.clear();
-        ajusta();
-    });
+    QObject::connect(modelo, &QAbstractItemModel::modelReset, acompanhamento, ajusta);
 }
 
 QColor mistura(const QColor& de, const QColor& para, double quanto)
@@ -275,6 +280,14 @@ int TitulosDasGrades::LarguraParaAsColunas(QHeaderView* cabecalho)
     return largura + grade->viewport()->width() - espacoDaGrade(*grade);
 }
 
+void TitulosDasGrades::ColunasDoUsuario(QHeaderView* cabecalho)
+{
+    acompanha(cabecalho);
+    Acompanhamento* acompanhamento = acompanhamentoDe(cabecalho);
+    for (int secao = 0; secao < cabecalho->count(); ++secao)
+        acompanhamento->doUsuario.insert(secao, cabecalho->sectionSize(secao));
+}
+
 void TitulosDasGrades::acompanha(QHeaderView* cabecalho)
 {
     if (acompanhamentoDe(cabecalho)) return;
@@ -282,11 +295,9 @@ void TitulosDasGrades::acompanha(QHeaderView* cabecalho)
     connect(cabecalho, &QHeaderView::sectionCountChanged, acompanhamento, [cabecalho] { ajustaDepois(cabecalho); });
     // The sort mark takes room beside the title.
     connect(cabecalho, &QHeaderView::sortIndicatorChanged, acompanhamento, [cabecalho] { ajustaDepois(cabecalho); });
-    connect(cabecalho, &QHeaderView::sectionResized, acompanhamento, [acompanhamento](int secao) {
-        if (acompanhamento->arrastando) acompanhamento->doUsuario.insert(secao);
+    connect(cabecalho, &QHeaderView::sectionResized, acompanhamento, [acompanhamento](int secao, int, int largura) {
+        if (acompanhamento->arrastando) acompanhamento->doUsuario.insert(secao, largura);
     });
-    connect(cabecalho, &QHeaderView::sectionHandleDoubleClicked, acompanhamento,
-            [acompanhamento](int secao) { acompanhamento->doUsuario.insert(secao); });
 }
 
 bool TitulosDasGrades::eventFilter(QObject* objeto, QEvent* evento)

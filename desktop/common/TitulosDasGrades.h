@@ -17,8 +17,10 @@ class QPalette;
 //   and cells in view. The columns never grow past the grid's width for it: a grid without room
 //   keeps its widths. Only the rows in view are measured, through the view's delegate; no row is
 //   fetched for it. This is done again when rows come or change and when the grid is resized.
-// - A column the user sized with the mouse keeps the user's width against its cells (until the
-//   grid's columns are laid out again).
+// - A column the user sized with the mouse, or whose width comes from a layout the user saved
+//   (ColunasDoUsuario), keeps the user's width against its cells for as long as it has that width
+//   (a window that lays its columns out again and gives the user's widths back keeps them too), and
+//   until the grid gets another model.
 // The titles are drawn by the style in the platform's palette: a grid gives its titles no style sheet
 // of their own (one that set their colour lost its background on some styles and left white titles
 // on near-white). A disabled grid's titles take the platform's disabled colour, darkened (lightened
@@ -39,6 +41,8 @@ public:
     // How wide the grid's viewport would have to be for every column to show its title and its cells
     // in view whole, the columns' present widths kept where they are larger.
     static int LarguraParaAsColunas(QHeaderView* cabecalho);
+    // The present widths of the header's columns are the user's: a layout the user saved, given back.
+    static void ColunasDoUsuario(QHeaderView* cabecalho);
     // The colour for the titles of a disabled grid of the palette `paleta`.
     static QColor TituloDesabilitado(const QPalette& paleta);
 

@@ -231,6 +231,16 @@ TEST_F(TitulosDasGradesTest, ALarguraQueOUsuarioArrastaFicaQuandoAsCelulasMudam)
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_EQ(grade.columnWidth(0), doUsuario);
+
+    // The window lays its columns out again (none, then the same ones) and gives the user's back.
+    const QByteArray colunas = grade.horizontalHeader()->saveState();
+    modelo.setColumnCount(0);
+    modelo.setColumnCount(3);
+    modelo.setItem(0, 0, new QStandardItem(NomeLongo));
+    ASSERT_TRUE(grade.horizontalHeader()->restoreState(colunas));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(grade.columnWidth(0), doUsuario);
 }
 
 // The platform's grey titles of a disabled grid ("Parcela Paga") read at 1.9:1 on their background.
