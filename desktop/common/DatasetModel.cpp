@@ -1,5 +1,6 @@
 #include "desktop/common/DatasetModel.h"
 
+#include "common/Texto.h"
 #include "dbclient/Dataset.h"
 #include "dbclient/FieldConvert.h"
 
@@ -54,6 +55,18 @@ void DatasetModel::setTitulos(const QHash<QString, QString>& titulos)
     if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
+void DatasetModel::mostraQuantias()
+{
+    quantias_ = true;
+    if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+bool DatasetModel::ehQuantia(int coluna) const
+{
+    const audesp::db::FieldDef& campo = conjunto_.fieldDef(coluna);
+    return quantias_ && campo.type == FieldType::Decimal && campo.scale == 2;
+}
+
 void DatasetModel::recarrega()
 {
     beginResetModel();
@@ -90,10 +103,14 @@ int DatasetModel::columnCount(const QModelIndex& pai) const
 
 QVariant DatasetModel::data(const QModelIndex& indice, int papel) const
 {
-    if (!indice.isValid() || indice.column() >= columnCount() || (papel != Qt::DisplayRole && papel != Qt::EditRole))
-        return {};
+    if (!indice.isValid() || indice.column() >= columnCount()) return {};
+    if (papel == Qt::TextAlignmentRole && ehQuantia(indice.column()))
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (papel != Qt::DisplayRole && papel != Qt::EditRole) return {};
     const Value& valor = conjunto_.valueAt(indice.row(), indice.column());
     const FieldType tipo = conjunto_.fieldDef(indice.column()).type;
+    if (papel == Qt::DisplayRole && ehQuantia(indice.column()) && !audesp::db::isNull(valor))
+        return QString::fromStdString(audesp::FormataMoeda(audesp::db::FieldConvert::toDecimal(valor)));
     return papel == Qt::EditRole ? editado(valor, tipo) : exibido(valor, tipo);
 }
 

@@ -22,7 +22,8 @@ Q_DECLARE_METATYPE(audesp::Decimal)
 // row repaints, a reopen, filter or new order resets). The display role is the field's text
 // (integers and booleans as such); the edit role is the typed value: integers as qlonglong, amounts
 // as audesp::Decimal (exact), floats as double, booleans as bool, the rest as text; NULL gives an
-// invalid QVariant. The dataset must outlive the model.
+// invalid QVariant. The dataset must outlive the model. A grid of amounts may ask for them in the
+// Brazilian money form (mostraQuantias).
 class DatasetModel : public QAbstractTableModel, private audesp::db::DatasetObserver {
     Q_OBJECT
 public:
@@ -30,6 +31,9 @@ public:
     ~DatasetModel() override;
 
     void setTitulos(const QHash<QString, QString>& titulos);
+    // The display role of every amount (a decimal field of two places) becomes the money form of the
+    // totals beside a grid ("1.500,00", FormataMoeda), aligned right; the edit role stays exact.
+    void mostraQuantias();
     // Reads everything again (the dataset sends this itself when it reopens).
     void recarrega();
     // Moves the dataset to the record of the row.
@@ -44,9 +48,11 @@ private:
     void rowChanged(int posicao) override;
     void dataReset() override { recarrega(); }
     void currentRowMoved(int) override {}
+    bool ehQuantia(int coluna) const;
 
     audesp::db::Dataset& conjunto_;
     QHash<QString, QString> titulos_;
+    bool quantias_ = false;
     int linhas_ = 0;  // the counts the views were last told
     int colunas_ = 0;
 };

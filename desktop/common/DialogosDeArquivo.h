@@ -8,7 +8,9 @@ class QWidget;
 // Portuguese: its texts from Qt's translations, and the files' dates and sizes in the program's
 // locale (QLocale's default). Qt's file list writes them in the system's locale, which a
 // workstation's environment may leave in English ("28 Dec"); the locale of the C library, which the
-// engine does not read for numbers and documents, stays as the environment set it.
+// engine does not read for numbers and documents, stays as the environment set it. Once its folder
+// is listed a dialog widens, within its screen, until its list shows each file's name, size, kind and
+// date whole; a filter's kinds match the names whatever their case.
 // Each returns the path chosen, or an empty text when the user cancelled.
 
 // An existing file in `pasta` (empty: the current folder), of the kinds of `filtro` ("XML (*.xml)").

@@ -6,7 +6,9 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
+#include <algorithm>
 
 namespace {
 
@@ -136,6 +138,14 @@ int DialogosQt::LarguraDoTitulo(const QString& titulo)
     QFont fonte = QApplication::font("QMdiSubWindowTitleBar");
     fonte.setBold(true);
     return QFontMetrics(fonte).horizontalAdvance(titulo) + ReservaDaBarraDeTitulo;
+}
+
+void DialogosQt::AlargaParaOTitulo(QWidget& janela)
+{
+    const int tela = janela.screen()->availableGeometry().width();
+    const int largura = std::min(LarguraDoTitulo(janela.windowTitle()), tela);
+    if (!janela.testAttribute(Qt::WA_Resized)) janela.adjustSize();
+    if (janela.width() < largura) janela.resize(largura, janela.height());
 }
 
 QString DialogosQt::Titulo(TipoDialogo tipo)

@@ -31,6 +31,9 @@ public:
     static constexpr int ReservaDaBarraDeTitulo = 160;
     // The width a window needs for the whole caption on its title bar.
     static int LarguraDoTitulo(const QString& titulo);
+    // Widens a window not yet shown that is narrower than LarguraDoTitulo of its caption, within its
+    // screen's width (one never sized before takes its layout's size first).
+    static void AlargaParaOTitulo(QWidget& janela);
     // The caption of a kind of dialog.
     static QString Titulo(audesp::TipoDialogo tipo);
     // The Portuguese text of a button.

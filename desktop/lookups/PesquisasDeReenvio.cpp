@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +15,8 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "common/Formatacao.h"
 #include "data/TDM.h"
@@ -220,15 +222,35 @@ void TfrmPesqContratos::procura()
 
 namespace {
 
-// The form's edits: a label and its edit in the next two cells of the row.
-QLineEdit* CampoDoFormulario(QWidget* dono, QGridLayout* grade, int linha, int coluna, const char* rotulo,
-                             const char* nome, const char* mascara = nullptr)
+// What an edit of the filter form must show whole: its mask's text (each place a digit), or
+// `caracteres` digits, never fewer than four (a box of one character is a sliver to type in).
+QString AmostraDoCampo(const char* mascara, int caracteres)
+{
+    QString amostra = QString::fromLatin1(mascara ? mascara : "").section(QLatin1Char(';'), 0, 0);
+    if (amostra.isEmpty()) return QString(std::max(caracteres, 4), QLatin1Char('0'));
+    for (QChar& c : amostra)
+        if (QStringLiteral("90AaNnXxDdHhBb#").contains(c)) c = QLatin1Char('0');
+    return amostra;
+}
+
+// An edit of the filter form after its label (none without one) in the row: as wide as what it
+// filters needs (AmostraDoCampo), a free text (`livre`) taking besides the row's room that is left.
+QLineEdit* CampoDoFormulario(QWidget* dono, QHBoxLayout* linha, const char* rotulo, const char* nome, int caracteres,
+                             const char* mascara = nullptr, bool livre = false)
 {
     auto* edit = new QLineEdit(dono);
     edit->setObjectName(QLatin1String(nome));
     if (mascara) edit->setInputMask(QLatin1String(mascara));
-    grade->addWidget(new QLabel(QString::fromUtf8(rotulo), dono), linha, coluna);
-    grade->addWidget(edit, linha, coluna + 1);
+    const QFontMetrics medida = edit->fontMetrics();
+    // Qt's size of an edit is 17 "x" within its frame and margins.
+    const int moldura = edit->sizeHint().width() - medida.horizontalAdvance(QLatin1Char('x')) * 17;
+    const int largura = moldura + medida.horizontalAdvance(AmostraDoCampo(mascara, caracteres));
+    if (livre)
+        edit->setMinimumWidth(largura);
+    else
+        edit->setFixedWidth(largura);
+    if (rotulo) linha->addWidget(new QLabel(QString::fromUtf8(rotulo), dono));
+    linha->addWidget(edit, livre ? 1 : 0);
     return edit;
 }
 
@@ -275,47 +297,64 @@ TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget* parent)
     confirmaComEnter();
     resize(1000, 640);
 
+    // The filter form: its rows of fields beside the type list, the check boxes under them.
     auto* painel = new QWidget(this);
     painel->setObjectName(QStringLiteral("pnlFiltro"));
-    auto* g = new QGridLayout(painel);
+    auto* formulario = new QVBoxLayout(painel);
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, painel);
-    edtEmpenho = CampoDoFormulario(this, g, 0, 0, "N Emp", "edtEmpenho");
+    auto* campos = new QHBoxLayout;
+    formulario->addLayout(campos);
+    auto* linhas = new QVBoxLayout;
+    campos->addLayout(linhas, 1);
+    const auto novaLinha = [linhas] {
+        auto* linha = new QHBoxLayout;
+        linhas->addLayout(linha);
+        return linha;
+    };
+    QHBoxLayout* linha = novaLinha();
+    edtEmpenho = CampoDoFormulario(this, linha, "N Emp", "edtEmpenho", 12);
     edtEmpenho->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9-]*")), this));
-    edtPedido = CampoDoFormulario(this, g, 0, 2, "Pedido", "edtPedido", "99999/99");
-    edtReserva = CampoDoFormulario(this, g, 0, 4, "Reserva", "edtReserva");
-    edtProcesso = CampoDoFormulario(this, g, 0, 6, "Processo", "edtProcesso");
-    edtPlanoConta = CampoDoFormulario(this, g, 1, 0, "Plano Conta", "edtPlanoConta");
-    edtGrupoVinculo = CampoDoFormulario(this, g, 1, 2, "Cod. Aplic(Vinculo)", "edtGrupoVinculo");
-    edtCodigoVinculo = new QLineEdit(this);
-    edtCodigoVinculo->setObjectName(QStringLiteral("edtCodigoVinculo"));
-    g->addWidget(edtCodigoVinculo, 1, 4);
+    edtPedido = CampoDoFormulario(this, linha, "Pedido", "edtPedido", 0, "99999/99");
+    edtReserva = CampoDoFormulario(this, linha, "Reserva", "edtReserva", 1);
+    edtProcesso = CampoDoFormulario(this, linha, "Processo", "edtProcesso", 20);
+    linha->addStretch();
+    linha = novaLinha();
+    edtPlanoConta = CampoDoFormulario(this, linha, "Plano Conta", "edtPlanoConta", 21);
+    edtGrupoVinculo = CampoDoFormulario(this, linha, "Cod. Aplic(Vinculo)", "edtGrupoVinculo", 3);
+    edtCodigoVinculo = CampoDoFormulario(this, linha, nullptr, "edtCodigoVinculo", 6);
     btnVinculo = new QPushButton(QStringLiteral("Consulta tabela de Vinculos"), this);
     btnVinculo->setObjectName(QStringLiteral("btnVinculo"));
-    g->addWidget(btnVinculo, 1, 5);
+    linha->addWidget(btnVinculo);
     edtData = new TEvDateEdit(this);
     edtData->setObjectName(QStringLiteral("edtData"));
-    g->addWidget(new QLabel(QStringLiteral("Data Empenho"), this), 1, 6);
-    g->addWidget(edtData, 1, 7);
-    edtEntidade = CampoDoFormulario(this, g, 2, 0, "Entidade", "edtEntidade");
+    linha->addWidget(new QLabel(QStringLiteral("Data Empenho"), this));
+    linha->addWidget(edtData);
+    linha->addStretch();
+    linha = novaLinha();
+    edtEntidade = CampoDoFormulario(this, linha, "Entidade", "edtEntidade", 4);
     btnEntidade = new QPushButton(QStringLiteral("Consulta tabela da Receita"), this);
     btnEntidade->setObjectName(QStringLiteral("btnEntidade"));
-    g->addWidget(btnEntidade, 2, 2);
-    edtFicha = CampoDoFormulario(this, g, 2, 3, "Ficha", "edtFicha");
-    edtLocal = CampoDoFormulario(this, g, 2, 5, "Local", "edtLocal", "999999");
-    edtFuncional = CampoDoFormulario(this, g, 3, 0, "Funcional", "edtFuncional", "99.999.9999.9999.9999");
-    edtCategoria = CampoDoFormulario(this, g, 3, 2, "Categoria Econ", "edtCategoria", "9.9.99.99.99");
-    edtTipo = CampoDoFormulario(this, g, 3, 4, "Tipo", "edtTipo");
-    edtFornecedor = CampoDoFormulario(this, g, 4, 0, "Fornecedor (Nome)", "edtFornecedor");
-    edtCodigoFornecedor = CampoDoFormulario(this, g, 4, 2, "Cod. F", "edtCodigoFornecedor");
-    edtHistorico = CampoDoFormulario(this, g, 4, 4, "Histórico do Emp. Contendo", "edtHistorico");
+    linha->addWidget(btnEntidade);
+    edtFicha = CampoDoFormulario(this, linha, "Ficha", "edtFicha", 6);
+    edtLocal = CampoDoFormulario(this, linha, "Local", "edtLocal", 0, "999999");
+    linha->addStretch();
+    linha = novaLinha();
+    edtFuncional = CampoDoFormulario(this, linha, "Funcional", "edtFuncional", 0, "99.999.9999.9999.9999");
+    edtCategoria = CampoDoFormulario(this, linha, "Categoria Econ", "edtCategoria", 0, "9.9.99.99.99");
+    edtTipo = CampoDoFormulario(this, linha, "Tipo", "edtTipo", 2);
+    linha->addStretch();
+    linha = novaLinha();
+    edtFornecedor = CampoDoFormulario(this, linha, "Fornecedor (Nome)", "edtFornecedor", 30, nullptr, true);
+    edtCodigoFornecedor = CampoDoFormulario(this, linha, "Cod. F", "edtCodigoFornecedor", 8);
+    edtHistorico = CampoDoFormulario(this, linha, "Histórico do Emp. Contendo", "edtHistorico", 30, nullptr, true);
     btnProcurarHistorico = new QPushButton(QStringLiteral("&Procurar"), this);
     btnProcurarHistorico->setObjectName(QStringLiteral("btnProcurarHistorico"));
-    g->addWidget(btnProcurarHistorico, 4, 6);
+    linha->addWidget(btnProcurarHistorico);
 
     LISTAEMP = new QListWidget(this);
     LISTAEMP->setObjectName(QStringLiteral("LISTAEMP"));
     LISTAEMP->setMaximumHeight(90);
-    g->addWidget(LISTAEMP, 0, 8, 5, 1);
+    campos->addWidget(LISTAEMP);
     auto* caixas = new QHBoxLayout;
     ckPagos = new QCheckBox(QStringLiteral("Pagos"), this);
     ckAPagar = new QCheckBox(QStringLiteral("A Pagar"), this);
@@ -330,7 +369,7 @@ TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget* parent)
     btnProcurar->setObjectName(QStringLiteral("btnProcurar"));
     caixas->addStretch();
     caixas->addWidget(btnProcurar);
-    g->addLayout(caixas, 5, 0, 1, 9);
+    formulario->addLayout(caixas);
     for (QPushButton* b : {btnProcurar, btnProcurarHistorico, btnVinculo, btnEntidade}) b->setAutoDefault(false);
     connect(btnProcurar, &QPushButton::clicked, this, guardSlot([this] { procura(); }));
     connect(btnProcurarHistorico, &QPushButton::clicked, this, guardSlot([this] { procura(); }));

@@ -11,6 +11,7 @@
 
 #include "desktop/common/AppException.h"
 #include "desktop/common/DatasetModel.h"
+#include "desktop/common/DialogosQt.h"
 #include "desktop/common/OrdenaGrid.h"
 
 TFrmPesquisa::TFrmPesquisa(const audesp::Pesquisa& pesquisa, const QString& nomeGrid,
@@ -89,16 +90,30 @@ void TFrmPesquisa::showEvent(QShowEvent* evento)
     if (!modelo_) {
         modelo_ = new DatasetModel(*conjunto_, this);
         modelo_->setTitulos(titulos_);
+        modelo_->mostraQuantias();
         grid_->setModel(modelo_);
+        connect(modelo_, &QAbstractItemModel::modelReset, this, &TFrmPesquisa::escondeColunasSemTitulo);
     } else {
         modelo_->recarrega();
     }
+    escondeColunasSemTitulo();
+    if (modelo_->rowCount() > 0) grid_->selectRow(0);
+    QDialog::showEvent(evento);
+}
+
+void TFrmPesquisa::setVisible(bool visivel)
+{
+    if (visivel && !isVisible()) DialogosQt::AlargaParaOTitulo(*this);  // before the dialog places itself
+    QDialog::setVisible(visivel);
+}
+
+void TFrmPesquisa::escondeColunasSemTitulo()
+{
+    if (!conjunto_->active()) return;
     for (int c = 0; c < modelo_->columnCount(); ++c) {
         const QString campo = QString::fromStdString(conjunto_->fieldDef(c).name).toUpper();
         grid_->setColumnHidden(c, soComTitulo_ && !titulos_.contains(campo));
     }
-    if (modelo_->rowCount() > 0) grid_->selectRow(0);
-    QDialog::showEvent(evento);
 }
 
 void TFrmPesquisa::localiza(const QString& texto)

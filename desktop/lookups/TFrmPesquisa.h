@@ -16,7 +16,8 @@ class DatasetModel;
 
 // The common frame of the lookup windows: a client dataset on the main connection, its grid, a
 // search box and the buttons "&Confirmar" (modal result OK) and "Cancela&r". A double click on the
-// grid confirms; on OK the dataset stands on the chosen row.
+// grid confirms; on OK the dataset stands on the chosen row. The grid shows the amounts in the money
+// form of the totals ("1.500,00"), and a lookup opens at least as wide as its caption needs.
 class TFrmPesquisa : public QDialog {
     Q_OBJECT
 public:
@@ -46,6 +47,8 @@ public:
     QPushButton* btnProximo;
     QPushButton* btnUltimo;
 
+    void setVisible(bool visivel) override;
+
 protected:
     void showEvent(QShowEvent* evento) override;
     void confirma();
@@ -66,6 +69,10 @@ protected:
     QHBoxLayout* linhaDeBotoes() const { return botoes_; }
 
 private:
+    // Hides the columns without a title (mostraSoColunasComTitulo); the grid shows every column again
+    // whenever its rows are read anew.
+    void escondeColunasSemTitulo();
+
     const audesp::Pesquisa& pesquisa_;
     std::unique_ptr<audesp::db::TClientDataSet> conjunto_;
     QTableView* grid_;

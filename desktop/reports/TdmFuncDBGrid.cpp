@@ -18,6 +18,7 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "desktop/common/DatasetModel.h"
+#include "desktop/common/TitulosDasGrades.h"
 #include "desktop/reports/ImprimeRelatorio.h"
 #include "desktop/reports/TdmRelatorios.h"
 #include "settings/Dialogos.h"
@@ -113,8 +114,9 @@ void TdmFuncDBGrid::aplicaColunasSalvas(QWidget* form, QTableView* grid)
     const int colunasSalvas = arquivo.value(QStringLiteral("QuantidadeColunas"), -1).toInt();
     arquivo.endGroup();
     // A layout saved for another set of columns (the window changed) is not applied.
-    if (!sempre && !salvo.isEmpty() && grid->model() && colunasSalvas == grid->model()->columnCount())
-        grid->horizontalHeader()->restoreState(salvo);
+    if (!sempre && !salvo.isEmpty() && grid->model() && colunasSalvas == grid->model()->columnCount() &&
+        grid->horizontalHeader()->restoreState(salvo))
+        TitulosDasGrades::ColunasDoUsuario(grid->horizontalHeader());
 }
 
 bool TdmFuncDBGrid::salvaFuncDBGrid(QWidget* form, QTableView* grid)

@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include "common/Texto.h"
+#include "desktop/common/DialogosQt.h"
 #include "desktop/reports/EditorLayout.h"
 #include "desktop/reports/ImprimeRelatorio.h"
 #include "report/FormatoLayout.h"
@@ -287,6 +288,7 @@ bool TdmRelatorios::AbrirGerenciadorLayout(const QString& nomeForm, const QStrin
     layout->addLayout(acoes);
     layout->addWidget(botoes);
     protegido(recarrega);
+    DialogosQt::AlargaParaOTitulo(janela);
 
     if (janela.exec() != QDialog::Accepted) return false;
     Definicao desenhado = editor->definicao();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -107,6 +108,30 @@ TEST(GridTest, ColunasSalvasAoFecharVoltamQuandoAJanelaEhCriadaDeNovo)
     acao(segunda.grid, "miRestaurarPadrao")->trigger();
     EXPECT_FALSE(segunda.grid->isColumnHidden(2));
     EXPECT_EQ(segunda.grid->horizontalHeader()->logicalIndex(0), 0);
+}
+
+// The watch over the grids widens a column whose cells are cut where the grid has room; a width the
+// user saved is the user's choice, and comes back as it was.
+TEST(GridTest, ColunaQueOUsuarioEstreitouVoltaComoEleADeixouSobreCelulasCortadas)
+{
+    QTemporaryDir pasta;
+    TdmFuncDBGrid kit;
+    kit.setPastaLayouts(pasta.path());
+    auto janela = std::make_unique<JanelaComGrid>();
+    kit.addFuncDBGrid(janela->janela.get(), janela->grid);
+    janela->grid->setColumnWidth(1, 100);
+    ASSERT_TRUE(kit.salvaFuncDBGrid(janela->janela.get(), janela->grid));
+
+    janela = std::make_unique<JanelaComGrid>();
+    janela->janela->resize(800, 400);
+    janela->grid->resize(780, 380);
+    kit.addFuncDBGrid(janela->janela.get(), janela->grid);
+    janela->janela->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_GT(janela->grid->sizeHintForIndex(janela->modelo->index(0, 1)).width(), 100)
+        << "the descriptions are cut at 100 pixels";
+    EXPECT_EQ(janela->grid->columnWidth(1), 100);
 }
 
 TEST(GridTest, GradeLigadaAntesDoModeloRecebeAsColunasSalvasQuandoElasChegamESemColunasNaoApagaOSalvo)

@@ -1,9 +1,10 @@
 // Every window of the program on the test screen (1600x1200), over the demo town: the main window,
 // the windows its buttons open, and every other window as the program opens it. Each one fits: no
 // minimum size larger than the room it gets (the screen; for a task window, the main window's area),
-// and nothing of it placed off the screen. On every page of every window, each grid's column titles
-// are as wide as their text and readable against their background in the header's palette; every
-// run window explains the states of its file list with one legend.
+// nothing of it placed off the screen, and a window of its own as wide as its whole caption needs. On every page of
+// every window, each grid's column titles are as wide as their text and readable against their background in the
+// header's palette (a disabled grid's too), no cell in view is cut while its grid has room for it, and every run window
+// explains the states of its file list with one legend.
 // A window class of desktop/ that this test neither opens nor lists as a base fails it.
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +38,7 @@
 #include "data/TDM.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/app/TFrmPrincipalAudesp.h"
+#include "desktop/common/DialogosQt.h"
 #include "desktop/common/PainelDaExecucao.h"
 #include "desktop/common/TFrmAguarde.h"
 #include "desktop/common/TelaQt.h"
@@ -277,6 +280,8 @@ protected:
             const QRect lugar = janela.frameGeometry();
             EXPECT_TRUE(espaco.contains(lugar))
                 << "placed at " << lugar.x() << "," << lugar.y() << " " << lugar.width() << "x" << lugar.height();
+            EXPECT_GE(janela.width(), std::min(DialogosQt::LarguraDoTitulo(janela.windowTitle()), espaco.width()))
+                << "the caption \"" << janela.windowTitle().toStdString() << "\" is cut";
         }
         examinaGrades(janela);
         for (const PainelDaExecucao* painel : janela.findChildren<PainelDaExecucao*>()) examinaLegenda(*painel);
@@ -299,6 +304,7 @@ protected:
             SCOPED_TRACE(titulos->parentWidget()->objectName().toStdString());
             audesp::teste::ConfereLarguraDosTitulos(*titulos);
             audesp::teste::ConfereCoresDosTitulos(*titulos);
+            audesp::teste::ConfereCelulasComEspaco(*titulos);
         }
     }
 

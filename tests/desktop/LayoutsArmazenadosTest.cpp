@@ -18,6 +18,7 @@
 #include "CidadeTeste.h"
 #include "QuandoAbrir.h"
 #include "desktop/app/InicioAudesp.h"
+#include "desktop/common/DialogosQt.h"
 #include "desktop/reports/EditorLayout.h"
 #include "desktop/reports/TdmRelatorios.h"
 #include "report/FormatoLayout.h"
@@ -194,6 +195,24 @@ TEST_F(LayoutsArmazenadosTest, GerenciadorCanceladoNaoMudaORelatorio)
     EXPECT_FALSE(relatorios.AbrirGerenciadorLayout(QStringLiteral("FrmBalancete"), QStringLiteral("balancete.rtm"), r,
                                                    r, balancete.dados));
     EXPECT_EQ(r, balancete.relatorio);
+}
+
+// The manager of the fund-movement report opened narrower than its caption: "Gerenciador de Layou…ndo
+// de Investimentos".
+TEST_F(LayoutsArmazenadosTest, GerenciadorMostraOTituloInteiro)
+{
+    int largura = 0;
+    QString titulo;
+    quandoGerenciadorAbrir(quandoAbrir, [&](QDialog& janela) {
+        largura = janela.width();
+        titulo = janela.windowTitle();
+        janela.reject();
+    });
+    Definicao r = balancete.relatorio;
+    r.titulo = "Movimentações do Fundo de Investimentos";
+    relatorios.AbrirGerenciadorLayout(QStringLiteral("FrmCadFundoInv"), {}, r, r, balancete.dados);
+    EXPECT_EQ(titulo.toStdString(), "Gerenciador de Layouts - Movimentações do Fundo de Investimentos");
+    EXPECT_GE(largura, DialogosQt::LarguraDoTitulo(titulo));
 }
 
 // The exchange file of the layout editing used to be /tmp/RELTMP_<name>: anybody could put a link
