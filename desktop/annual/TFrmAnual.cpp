@@ -16,6 +16,7 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "desktop/common/AppException.h"
+#include "desktop/common/ConfereNaSaida.h"
 #include "desktop/common/ListaDeItens.h"
 #include "desktop/common/TelaQt.h"
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
@@ -127,7 +128,7 @@ void TFrmAnual::montaEscolhas()
     static_cast<QVBoxLayout*>(layout())->addWidget(CkAnual);
 
     connect(ComboTipo, &QComboBox::currentIndexChanged, this, guardSlot([this](int) { ComboTipoChange(); }));
-    connect(editempresa, &QLineEdit::editingFinished, this, guardSlot([this] { editempresaExit(); }));
+    (new ConfereNaSaida(this))->liga(editempresa, [this] { editempresaExit(); });
     connect(btnconsultaPre, &QPushButton::clicked, this, guardSlot([this] { btnconsultaPreClick(); }));
 }
 

@@ -2,45 +2,82 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
+#include <utility>
 
 #include "desktop/common/AppException.h"
 
-ConfereNaSaida::ConfereNaSaida(QAbstractButton* cancelar) : QObject(cancelar), cancelar_(cancelar)
+ConfereNaSaida::ConfereNaSaida(QWidget* janela, QAbstractButton* cancelar)
+    : QObject(janela), janela_(janela), cancelar_(cancelar), temCancelar_(cancelar != nullptr)
 {
-    cancelar_->installEventFilter(this);
-    connect(cancelar_, &QAbstractButton::clicked, this, [this] { pendente_ = nullptr; });
+    janela_->installEventFilter(this);
+    if (cancelar_) connect(cancelar_, &QAbstractButton::clicked, this, [this] { pendente_ = {}; });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) { focoMudou(agora); });
 }
 
 void ConfereNaSaida::liga(QLineEdit* campo, std::function<void()> confere)
 {
-    connect(campo, &QLineEdit::editingFinished, this, [this, confere = std::move(confere)] {
-        if (!ativa()) return;
-        if (QApplication::focusWidget() == cancelar_) {
-            pendente_ = confere;
-            return;
-        }
-        pendente_ = nullptr;
-        executa(confere);
-    });
+    connect(campo, &QLineEdit::editingFinished, this,
+            [this, campo, confere = std::move(confere)] { saiu(campo, confere); });
 }
 
-bool ConfereNaSaida::ativa() const { return cancelar_->isEnabled() && cancelar_->isVisible(); }
+void ConfereNaSaida::ligaAoPerderOFoco(QWidget* campo, std::function<void()> confere)
+{
+    aoPerderOFoco_.push_back({campo, std::move(confere)});
+    campo->installEventFilter(this);
+}
 
-void ConfereNaSaida::executa(const std::function<void()>& verificacao) { guardSlot(verificacao)(); }
+void ConfereNaSaida::saiu(QWidget* campo, const std::function<void()>& confere)
+{
+    if (desligada_ || campo == conferindo_ || !ativa(campo)) return;
+    Conferencia conferencia{campo, confere};
+    if (ehSaida(QApplication::focusWidget())) {
+        pendente_ = std::move(conferencia);
+        return;
+    }
+    pendente_ = {};
+    executa(conferencia);
+}
 
-// The check left pending on the way to Cancelar runs when the focus moves on within the window; the
-// window losing its activation (another window, a message box) keeps it pending.
+// The check held on the way out runs once the focus moves on to anything else in the window; the
+// focus going to another window (a message box, the main window) or coming back to Cancelar keeps it.
+void ConfereNaSaida::focoMudou(QWidget* agora)
+{
+    if (!pendente_.confere || !agora || ehSaida(agora)) return;
+    const Conferencia conferencia = std::exchange(pendente_, {});
+    if (!desligada_ && ativa(conferencia.campo)) executa(conferencia);
+}
+
+// A window on its way to hidden (closed) counts as hidden while it is still visible: its hiding takes
+// the focus from its field.
+bool ConfereNaSaida::ativa(const QWidget* campo) const
+{
+    const auto ligado = [](const QWidget* w) { return w->isEnabled() && w->isVisible() && !w->isHidden(); };
+    return campo && campo->isEnabled() && ligado(janela_) && (!temCancelar_ || (cancelar_ && ligado(cancelar_)));
+}
+
+bool ConfereNaSaida::dentro(const QWidget* w) const { return w == janela_ || janela_->isAncestorOf(w); }
+
+bool ConfereNaSaida::ehSaida(const QWidget* w) const { return w && (w == cancelar_ || !dentro(w)); }
+
+void ConfereNaSaida::executa(const Conferencia& conferencia)
+{
+    const QScopedValueRollback<const QWidget*> durante(conferindo_, conferencia.campo.data());
+    guardSlot(conferencia.confere)();
+}
+
 bool ConfereNaSaida::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == cancelar_ && evento->type() == QEvent::FocusOut && pendente_) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            const std::function<void()> verificacao = std::move(pendente_);
-            pendente_ = nullptr;
-            if (ativa()) executa(verificacao);
-        }
+    if (objeto == janela_ && evento->type() == QEvent::Hide) {
+        pendente_ = {};
+    } else if (evento->type() == QEvent::FocusOut) {
+        for (const Conferencia& c : aoPerderOFoco_)
+            if (c.campo == objeto) {
+                saiu(c.campo, c.confere);
+                break;
+            }
     }
     return QObject::eventFilter(objeto, evento);
 }

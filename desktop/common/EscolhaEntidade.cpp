@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "desktop/common/AppException.h"
+#include "desktop/common/ConfereNaSaida.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ EscolhaEntidade::EscolhaEntidade(Procura procura, Pesquisa pesquisaDaJanela, QWi
     linha->addWidget(botao_);
     linha->addWidget(rotulo_, 1);
     connect(botao_, &QToolButton::clicked, this, guardSlot([this] { pesquisa(); }));
+    (new ConfereNaSaida(parent))->ligaAoPerderOFoco(edit_, [this] { confere(); });
 }
 
 bool EscolhaEntidade::eventFilter(QObject* objeto, QEvent* evento)
@@ -52,8 +54,6 @@ bool EscolhaEntidade::eventFilter(QObject* objeto, QEvent* evento)
                 focusPreviousChild();
                 return true;
             }
-        } else if (evento->type() == QEvent::FocusOut && !desligada_) {
-            guardSlot([this] { confere(); })();
         }
     }
     return QFrame::eventFilter(objeto, evento);

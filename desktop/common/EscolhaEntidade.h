@@ -11,9 +11,10 @@ class QToolButton;
 
 // The entity of a run window: the caption "Entidade", the code edit (digits only), the lookup
 // button "..." and the label of the accepted entity. Enter and Down move the focus on, Up back;
-// leaving the edit checks the typed code: an empty edit clears the label, a code the window accepts
-// shows "<code> <name>", any other code clears the label and opens the lookup, and the focus comes
-// back to the edit. The window hears of what was checked or chosen and keeps the run's entity itself.
+// leaving the edit checks the typed code (ConfereNaSaida: never on the way out of the window): an
+// empty edit clears the label, a code the window accepts shows "<code> <name>", any other code clears
+// the label and opens the lookup, and the focus comes back to the edit. The window hears of what was
+// checked or chosen and keeps the run's entity itself.
 class EscolhaEntidade : public QFrame {
     Q_OBJECT
 public:
@@ -38,6 +39,7 @@ public:
     // The lookup: the chosen entity, none when the user gave up.
     using Pesquisa = std::function<std::optional<Entidade>()>;
 
+    // `parent` is the window the choice is part of.
     EscolhaEntidade(Procura procura, Pesquisa pesquisaDaJanela, QWidget* parent);
 
     QLineEdit* edit() const { return edit_; }
@@ -53,10 +55,6 @@ public:
     std::function<void(const std::optional<Entidade>&)> aoConferir;
     std::function<void(const Entidade&)> aoEscolher;
 
-    // From now on leaving the edit checks nothing: the window that answers the checks is going away
-    // (its destruction still moves the focus out of the edit).
-    void desliga() { desligada_ = true; }
-
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -69,5 +67,4 @@ private:
     QToolButton* botao_;
     QLabel* rotulo_;
     bool conferindo_ = false;
-    bool desligada_ = false;
 };

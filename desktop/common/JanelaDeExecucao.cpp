@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "desktop/common/EscolhaEntidade.h"
+#include "desktop/common/ConfereNaSaida.h"
 #include "desktop/common/TelaQt.h"
 #include "settings/Sessao.h"
 
@@ -122,7 +122,7 @@ JanelaDeExecucao::JanelaDeExecucao(Cancelamento cancelamento, std::string aguard
 JanelaDeExecucao::~JanelaDeExecucao()
 {
     // The window's own part is gone, and QWidget's destruction still takes the focus from its edits.
-    for (EscolhaEntidade* entidade : findChildren<EscolhaEntidade*>()) entidade->desliga();
+    for (ConfereNaSaida* saidas : findChildren<ConfereNaSaida*>()) saidas->desliga();
 }
 
 QLabel* JanelaDeExecucao::Faixa(const QString& texto, const char* nome, QWidget* pai)

@@ -19,6 +19,7 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "desktop/common/AppException.h"
+#include "desktop/common/ConfereNaSaida.h"
 #include "desktop/common/DialogosDeArquivo.h"
 #include "desktop/common/TForm.h"
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
@@ -120,7 +121,6 @@ void TFrmCarregaXML::montaEscolhas()
     EdtEntidade->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EdtEntidade));
     EdtEntidade->setMaximumWidth(90);
-    EdtEntidade->installEventFilter(this);
     LocEmpresa = new QToolButton(this);
     LocEmpresa->setObjectName(QStringLiteral("LocEmpresa"));
     LocEmpresa->setText(QStringLiteral("..."));
@@ -204,6 +204,10 @@ void TFrmCarregaXML::montaBotoes()
     static_cast<QVBoxLayout*>(layout())->addLayout(botoes);
     connect(BtnOk, &QPushButton::clicked, this, guardSlot([this] { BtnOkClick(); }));
     connect(BtnCancel, &QPushButton::clicked, this, guardSlot([this] { BtnCancelClick(); }));
+    auto* saidas = new ConfereNaSaida(this, BtnCancel);  // the window owns it
+    saidas->ligaAoPerderOFoco(EdtEntidade, [this] {
+        if (!executando()) EdtEntidadeExit();
+    });
 }
 
 void TFrmCarregaXML::mostraImagem(int mes, int indice)
@@ -234,18 +238,6 @@ void TFrmCarregaXML::keyPressEvent(QKeyEvent* evento)
         return;
     }
     JanelaDeExecucao::keyPressEvent(evento);
-}
-
-bool TFrmCarregaXML::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == EdtEntidade && evento->type() == QEvent::FocusOut && !executando()) {
-        try {
-            EdtEntidadeExit();
-        } catch (...) {
-            AppException(std::current_exception());
-        }
-    }
-    return JanelaDeExecucao::eventFilter(objeto, evento);
 }
 
 void TFrmCarregaXML::habilitaEscolhas(bool incluir)

@@ -22,6 +22,7 @@
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "desktop/common/AppException.h"
+#include "desktop/common/ConfereNaSaida.h"
 #include "desktop/common/CoresDaGrade.h"
 #include "desktop/controls/TEvDateEdit.h"
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
@@ -375,9 +376,10 @@ TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget* parent)
     connect(btnProcurarHistorico, &QPushButton::clicked, this, guardSlot([this] { procura(); }));
     connect(btnVinculo, &QPushButton::clicked, this, guardSlot([this] { consultaVinculo(); }));
     connect(btnEntidade, &QPushButton::clicked, this, guardSlot([this] { consultaEntidade(); }));
-    connect(edtGrupoVinculo, &QLineEdit::editingFinished, this, guardSlot([this] { confereGrupo(); }));
-    connect(edtCodigoVinculo, &QLineEdit::editingFinished, this, guardSlot([this] { confereCodigo(); }));
-    connect(edtEntidade, &QLineEdit::editingFinished, this, guardSlot([this] { confereEntidade(); }));
+    auto* saidas = new ConfereNaSaida(this, BtnCancel);  // the window owns it
+    saidas->liga(edtGrupoVinculo, [this] { confereGrupo(); });
+    saidas->liga(edtCodigoVinculo, [this] { confereCodigo(); });
+    saidas->liga(edtEntidade, [this] { confereEntidade(); });
     for (QLineEdit* e : painel->findChildren<QLineEdit*>())
         aoTeclarEnter(
             e, [this] { procura(); }, true);

@@ -120,7 +120,7 @@ TFormBase::TFormBase(QWidget* parent) : TForm(parent)
     layout->addWidget(PnConf);
 
     connect(BtnSair, &QPushButton::clicked, this, &TFormBase::BtnSairClick);
-    saidas_ = new ConfereNaSaida(BtnCancel);
+    saidas_ = new ConfereNaSaida(this, BtnCancel);
 }
 
 QPushButton* TFormBase::botaoDaBarra(QHBoxLayout* barra, const QString& nome, const QString& texto, QFrame** painel)

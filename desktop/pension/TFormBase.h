@@ -78,7 +78,7 @@ private:
     QPushButton* botaoDaBarra(QHBoxLayout* barra, const QString& nome, const QString& texto, QFrame** painel);
     QVBoxLayout* corpo_;
     QHBoxLayout* barra_;
-    ConfereNaSaida* saidas_;  // BtnCancel's
+    ConfereNaSaida* saidas_;  // the window's, with BtnCancel
 };
 
 // Enter or Down moves the focus to the next control and Up to the previous one, in every control of

@@ -64,7 +64,7 @@ TFrmLocFundoBase::TFrmLocFundoBase(const QString& nome, const QString& titulo, Q
 
     connect(BtnPesquisar, &QPushButton::clicked, this, guardSlot([this] { Pesquisa(); }));
     connect(btnEntidade, &QToolButton::clicked, this, guardSlot([this] { btnEntidadeClick(); }));
-    auto* saidas = new ConfereNaSaida(BtnCancel);  // the button owns it
+    auto* saidas = new ConfereNaSaida(this, BtnCancel);  // the window owns it
     saidas->liga(EdEntidade, [this] { saiDaEntidade(); });
     connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);

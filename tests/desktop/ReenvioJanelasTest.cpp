@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -14,7 +15,9 @@
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
+#include "CaixasNaTela.h"
 #include "CidadeTeste.h"
 #include "QuandoAbrir.h"
 #include "data/TDM.h"
@@ -24,6 +27,8 @@
 #include "desktop/common/TelaQt.h"
 #include "desktop/controls/TEvDateEdit.h"
 #include "desktop/lookups/PesquisasDeReenvio.h"
+#include "desktop/lookups/TFrmPesquisaEmpresa.h"
+#include "desktop/lookups/TFrmPesquisaVinculo.h"
 #include "desktop/monthly/Tfrmmensais.h"
 #include "desktop/tools/reenvio/TFrmReenvioEntidade.h"
 #include "desktop/tools/reenvio/TFrmRelacionaReenvio.h"
@@ -33,6 +38,7 @@
 namespace {
 
 using audesp::db::Value;
+using audesp::teste::CaixasNaTela;
 
 // The test town with two suppliers and two contracts, the council (entity 5, without the court flag,
 // so it is offered) and its loaded suppliers of March.
@@ -378,6 +384,49 @@ TEST_F(ReenvioJanelasTest, PesquisaDeEmpenhoConfereVinculoEntidadeEData)
     EXPECT_NE(dialogos->textos()[0].find("31/02/2022"), std::string::npos);
 }
 
+// A companion field of the commitment lookup (the link's group or code, the entity) left with a value
+// not on record, for Cancelar or with Esc: no lookup opens and the window is given up. Left for another
+// field, it still opens its lookup, once.
+TEST_F(ReenvioJanelasTest, CancelarDaPesquisaDeEmpenhoNaoAbreAsPesquisasDosCampos)
+{
+    struct Campo {
+        const char* nome;
+        QLineEdit* TfrmlocalizaEmpenho::*edit;
+        const char* valor;
+    };
+    const Campo campos[] = {{"the link's group", &TfrmlocalizaEmpenho::edtGrupoVinculo, "9"},
+                            {"the link's code", &TfrmlocalizaEmpenho::edtCodigoVinculo, "9"},
+                            {"the entity", &TfrmlocalizaEmpenho::edtEntidade, "77"}};
+    enum class Saida { Cancelar, Esc, OutroCampo };
+    for (const Campo& campo : campos)
+        for (const Saida saida : {Saida::Cancelar, Saida::Esc, Saida::OutroCampo}) {
+            SCOPED_TRACE(std::string(campo.nome) + ", " + std::to_string(static_cast<int>(saida)));
+            CaixasNaTela caixas;
+            caixas.desisteDasPesquisas<TFrmPesquisaVinculo>();
+            caixas.desisteDasPesquisas<TFrmPesquisaEmpresa>();
+            TfrmlocalizaEmpenho j;
+            j.show();
+            j.activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &j; }));
+            QLineEdit* edit = j.*campo.edit;
+            edit->setFocus();
+            QTest::keyClicks(edit, QString::fromLatin1(campo.valor));
+            if (saida == Saida::Cancelar)
+                caixas.clica(j.BtnCancel);
+            else if (saida == Saida::Esc)
+                QTest::keyClick(edit, Qt::Key_Escape);
+            else
+                caixas.clica(j.edtFicha);
+            const bool deixado = saida == Saida::OutroCampo;
+            EXPECT_EQ(caixas.pesquisas(), deixado ? 1 : 0);
+            EXPECT_EQ(j.isVisible(), deixado);
+            if (!deixado) {
+                EXPECT_EQ(j.result(), QDialog::Rejected);
+            }
+            EXPECT_TRUE(caixas.textos().empty());
+        }
+}
+
 TEST_F(ReenvioJanelasTest, PesquisaDeFornecedorLembraAUltimaOpcao)
 {
     {
@@ -459,6 +508,26 @@ TEST_F(ReenvioJanelasTest, ReenvioDaEntidadeVerificaEGeraOArquivo)
     EXPECT_NE(audesp::teste::DocumentoGravado(arquivo).find("FORNECEDOR 1"), std::string::npos);
     EXPECT_EQ(audesp::teste::DocumentoGravado(arquivo).find("FORNECEDOR 2"), std::string::npos);
     EXPECT_EQ(j.lstArqs->topLevelItemCount(), 10);
+}
+
+// Closing the entity resend window with a code of an entity it does not offer typed (the town hall)
+// opens no lookup.
+TEST_F(ReenvioJanelasTest, FecharOReenvioDaEntidadeNaoAbreAPesquisa)
+{
+    CaixasNaTela caixas;
+    caixas.desisteDasPesquisas<TFrmPesquisaEmpresa>();
+    std::vector<std::string> mensagens;
+    const auto janela = reenvioDeAbril(mensagens);
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == janela.get(); }));
+    QLineEdit* edit = janela->PnEntidade->edit();
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("1"));
+    janela->windowHandle()->close();
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(caixas.pesquisas(), 0);
+    EXPECT_TRUE(caixas.textos().empty());
+    EXPECT_TRUE(mensagens.empty());
 }
 
 // Regression: the overall bar counted eleven parts for the ten rows of the document (the Descritor and

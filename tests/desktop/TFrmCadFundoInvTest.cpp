@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
@@ -18,18 +17,15 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QWindow>
 #include <fstream>
 #include <functional>
-#include <memory>
-#include <utility>
 
+#include "CaixasNaTela.h"
 #include "CidadeTeste.h"
 #include "QuandoAbrir.h"
 #include "data/Valores.h"
 #include "desktop/app/InicioAudesp.h"
-#include "desktop/common/DialogosQt.h"
 #include "desktop/controls/TEvDateEdit.h"
 #include "desktop/controls/TEvNumEdit.h"
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
@@ -40,7 +36,6 @@
 #include "desktop/pension/TFrmImpRIRPP.h"
 #include "desktop/pension/TFrmLocFundoInvest.h"
 #include "desktop/pension/TFrmRIRPP.h"
-#include "settings/Sessao.h"
 #include "support/DialogosGravados.h"
 
 namespace {
@@ -212,57 +207,7 @@ TEST_F(JanelasDeFundos, CnpjInvalidoNaSaidaVoltaOFoco)
     EXPECT_EQ(foco(), janela.EdCNPJ);
 }
 
-// The window's messages as the program shows them, in modal boxes, and clicks as a clerk makes them:
-// a click whose press opens a modal window (a message, a lookup) has its release taken by that
-// window, which blocks the one clicked; a box is then answered with its OK, after which its window
-// is active again (as a window manager makes it). While it lives the session shows its messages
-// so; they are recorded as the recorder records them.
-class CaixasNaTela : public audesp::teste::DialogosGravados {
-public:
-    CaixasNaTela() : anteriores_(audesp::sessao().dialogos)
-    {
-        audesp::sessao().dialogos = std::shared_ptr<audesp::Dialogos>(this, [](audesp::Dialogos*) {});
-    }
-    ~CaixasNaTela() override { audesp::sessao().dialogos = anteriores_; }
-    CaixasNaTela(const CaixasNaTela&) = delete;
-    CaixasNaTela& operator=(const CaixasNaTela&) = delete;
-
-    void MostraMensagem(const std::string& texto, audesp::TipoDialogo tipo, audesp::Botoes botoes) override
-    {
-        DialogosGravados::MostraMensagem(texto, tipo, botoes);
-        QWidget* janela = QApplication::activeWindow();
-        std::unique_ptr<QMessageBox> caixa(DialogosQt::CriaCaixa(texto, tipo, botoes, audesp::Botao::mbOK, janela));
-        QTimer::singleShot(0, caixa.get(), [this, c = caixa.get()] {
-            soltaOBotao();
-            if (QAbstractButton* ok = c->defaultButton())
-                ok->click();
-            else
-                c->accept();
-        });
-        caixa->exec();
-        if (janela) janela->activateWindow();
-    }
-
-    // A click on `w` through the window system, as the mouse gives it.
-    void clica(QWidget* w)
-    {
-        janela_ = w->window()->windowHandle();
-        ponto_ = w->mapTo(w->window(), w->rect().center());
-        QTest::mousePress(janela_, Qt::LeftButton, {}, ponto_);
-        soltaOBotao();
-    }
-    // The release of the click under way (a modal window a test answers calls it first).
-    void soltaOBotao()
-    {
-        if (!janela_) return;
-        QTest::mouseRelease(std::exchange(janela_, nullptr), Qt::LeftButton, {}, ponto_);
-    }
-
-private:
-    std::shared_ptr<audesp::Dialogos> anteriores_;
-    QWindow* janela_ = nullptr;
-    QPoint ponto_;
-};
+using audesp::teste::CaixasNaTela;
 
 // A CNPJ another fund already has: leaving the field says so once and takes the focus back; Cancelar
 // (a click or Esc), reached right away or after the message, abandons the record and says nothing.
@@ -429,16 +374,10 @@ TEST_F(JanelasDeFundos, CancelarPassaPorCadaConferenciaNaSaida)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         CaixasNaTela caixas;
-        int pesquisas = 0;
-        audesp::teste::QuandoAbrir quandoAbrir;
-        quandoAbrir.modal<TFrmPesquisaEmpresa>([&](TFrmPesquisaEmpresa& p) {
-            ++pesquisas;
-            caixas.soltaOBotao();
-            p.reject();
-        });
+        caixas.desisteDasPesquisas<TFrmPesquisaEmpresa>();
         EXPECT_TRUE(c.cancela(caixas)) << "the edit is abandoned";
         EXPECT_TRUE(caixas.textos().empty());
-        EXPECT_EQ(pesquisas, 0) << "no entity lookup";
+        EXPECT_EQ(caixas.pesquisas(), 0) << "no entity lookup";
     }
     EXPECT_EQ(texto("SELECT COUNT(*) FROM TABFUNDOINVEST"), "2");
     EXPECT_EQ(texto("SELECT COUNT(*) FROM TABFUNDOINVESTMOV"), "0");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -8,10 +9,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <fstream>
+#include <functional>
 #include <set>
 
+#include "CaixasNaTela.h"
 #include "CargaTestSupport.h"
 #include "CidadeTeste.h"
 #include "DemoCarregador.h"
@@ -21,6 +25,7 @@
 #include "data/Valores.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/loader/TFrmCarregaXML.h"
+#include "desktop/lookups/TFrmPesquisaEmpresa.h"
 #include "desktop/monthly/Tfrmmensais.h"
 #include "loader/MapasDeCarga.h"
 #include "monthly/CargaXmlAnoAnterior.h"
@@ -30,6 +35,7 @@ namespace {
 
 using audesp::ResultadoModal;
 using audesp::carga::ModoCarga;
+using audesp::teste::CaixasNaTela;
 
 // The loader window on the test town, whose chamber (entity 2) has the court code 6292, with the XSD
 // folder of the program's own schemas.
@@ -161,6 +167,51 @@ TEST_F(JanelaDeCarga, EntidadeNaoEncontradaAbreAPesquisa)
     EXPECT_EQ(pesquisas, 1);
     EXPECT_EQ(janela.EdtEntidade->text(), QStringLiteral("2"));
     EXPECT_EQ(janela.LblEntidade->text(), QStringLiteral("CÂMARA MUNICIPAL DE TESTE"));
+}
+
+// Leaving the entity field with a code of no entity offered, for the way out of the edit (Cancelar
+// clicked, Esc) or of the window (its close): no lookup opens, and the edit is abandoned or the window
+// closed. Left for the rest of the window, the field is still checked: the lookup opens once, and the
+// focus comes back to it.
+TEST_F(JanelaDeCarga, SairDaEdicaoNaoAbreAPesquisaDaEntidade)
+{
+    enum class Depois { Editando, Ociosa, Fechada };
+    struct Caso {
+        const char* caso;
+        std::function<void(TFrmCarregaXML&, CaixasNaTela&)> sai;
+        int pesquisas;
+        Depois depois;
+    };
+    const std::vector<Caso> casos{
+        {"Cancelar clicked", [](TFrmCarregaXML& j, CaixasNaTela& c) { c.clica(j.BtnCancel); }, 0, Depois::Ociosa},
+        {"Esc", [](TFrmCarregaXML& j, CaixasNaTela&) { QTest::keyClick(j.EdtEntidade, Qt::Key_Escape); }, 0,
+         Depois::Ociosa},
+        {"the window's close", [](TFrmCarregaXML& j, CaixasNaTela&) { j.windowHandle()->close(); }, 0, Depois::Fechada},
+        {"the file field clicked", [](TFrmCarregaXML& j, CaixasNaTela& c) { c.clica(j.EdtLocal); }, 1,
+         Depois::Editando}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        CaixasNaTela caixas;
+        caixas.desisteDasPesquisas<TFrmPesquisaEmpresa>();
+        TFrmCarregaXML janela(*inicio.dm());
+        janela.show();
+        janela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &janela; }));
+        QTest::mouseClick(janela.BtnIncluir, Qt::LeftButton);
+        janela.EdtEntidade->setFocus();
+        QTest::keyClicks(janela.EdtEntidade, QStringLiteral("77"));
+        c.sai(janela, caixas);
+        EXPECT_EQ(caixas.pesquisas(), c.pesquisas);
+        EXPECT_TRUE(caixas.textos().empty());
+        EXPECT_EQ(janela.isVisible(), c.depois != Depois::Fechada);
+        if (c.depois == Depois::Ociosa) {
+            EXPECT_TRUE(ociosa(janela)) << "the edit abandoned";
+        }
+        if (c.depois == Depois::Editando) {
+            EXPECT_TRUE(janela.BtnOk->isEnabled()) << "still in its edit";
+            EXPECT_EQ(janela.focusWidget(), janela.EdtEntidade) << "the focus back";
+        }
+    }
 }
 
 // Opened by the resend window: Inserir selects the registrations and locks the kind. Opened by the
