@@ -136,7 +136,8 @@ struct Marca {
 };
 
 // One kind of the lot: its row of the kinds table, how its records are marked for sending again,
-// and what a hand-written loop reads and writes for record I: the reads, the marks and the archive
+// and what a hand-written loop reads and writes for record I: the reads, the marks the kind's
+// generator writes beside those of its row's own tables (which every record gets), and the archive
 // row's keys.
 struct Tipo {
     const char* nome;
@@ -206,15 +207,14 @@ const std::vector<Tipo> Tipos = {
       "UPDATE DESPES SET ENVIOU_TCE = 'X', ENVIO_TIPO_TCE = NULL, DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL WHERE PKEMP "
       "BETWEEN 10001 AND 10050"},
      &leiturasDoAjuste,
-     {{&EnvioDespesContrato, [](int i) { return texto(10000 + i); }},
-      {&EnvioAjuste, [](int i) { return texto(1000 + i); }}},
+     {{&EnvioDespesContrato, [](int i) { return texto(10000 + i); }}},
      [](int i) { return ArquivoDoEnvio{.chave = texto(1000 + i)}; }},
     {"empenho",
      7,
      {"UPDATE DESPES SET ENVIOU_TCE = 'X', ENVIO_TIPO_TCE = NULL, DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL WHERE PKEMP "
       "BETWEEN 20001 AND 20050"},
      [](int) { return std::vector<ConsultaLicitacao>{}; },
-     {{&EnvioDespesEmpenho, [](int i) { return texto(20000 + i); }}},
+     {},
      [](int i) { return ArquivoDoEnvio{.chave = texto(20000 + i)}; }},
     {"pagamento",
      13,
@@ -394,6 +394,9 @@ public:
         for (const auto& arquivo : fs::directory_iterator(saida())) fs::remove(arquivo.path());
     }
 
+    // The audit rows the last run wrote.
+    std::int64_t linhasDeAuditoria() { return data::inteiroDe(conexao_->scalar("SELECT COUNT(*) FROM LOG_DB")); }
+
     // The text of the one file the last run wrote (what its archive rows hold).
     std::string arquivo() const
     {
@@ -452,6 +455,15 @@ int main()
             return 1;
         }
         const std::string arquivo = cidade.arquivo();
+        // The baseline does the lot's work once: as many audit rows as the lot wrote.
+        const std::int64_t doLote = cidade.linhasDeAuditoria();
+        cidade.remarca(tipo);
+        loteCru(cru, tipo, cidade.contexto(), arquivo, "BENCH");
+        if (const std::int64_t daBase = cidade.linhasDeAuditoria(); daBase != doLote) {
+            std::fprintf(stderr, "%s: a base gravou %lld linhas de auditoria, o lote %lld\n", tipo.nome,
+                         static_cast<long long>(daBase), static_cast<long long>(doLote));
+            return 1;
+        }
         bench::Compara(
             std::string("lote de ") + std::to_string(Registros) + " - " + tipo.nome, [&] { cidade.gera(tipo); },
             [&] { loteCru(cru, tipo, cidade.contexto(), arquivo, "BENCH"); }, 3, [&] { cidade.remarca(tipo); });

@@ -34,6 +34,11 @@ std::vector<Filtro> Junta(std::vector<Filtro> a, const std::vector<Filtro>& b)
 
 const std::vector<DeclaracaoAba>& Abas()
 {
+    // GCC 12 at -O3 takes the tabs' copied menus for uninitialised: a false positive of that compiler.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
     static const std::vector<DeclaracaoAba> abas = [] {
         std::vector<DeclaracaoAba> a;
         std::vector<Filtro> lic{
@@ -347,6 +352,9 @@ const std::vector<DeclaracaoAba>& Abas()
                               {"NOMEFOR", "Razão Social / Nome do Fornecedor"}})});
         return a;
     }();
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
     return abas;
 }
 

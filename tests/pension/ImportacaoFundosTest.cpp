@@ -145,6 +145,28 @@ TEST_F(ImportacaoFundos, ChavesImportadasNaoVoltamNoProximoFundo)
         << "the imported fund keeps its key";
 }
 
+// The keys drawn after the import pass the parties' imported keys too, when one of those is the
+// highest of all: it would be drawn again for a new party, which its table refuses.
+TEST_F(ImportacaoFundos, ChaveDeParteAcimaDasDosFundosNaoVoltaNoProximoFundo)
+{
+    anoAnteriorComTresFundos();
+    custodiante(bancoAnterior(), 3, 13, 500, "CUSTÓDIA DA CÂMARA");  // the funds' keys are 110 to 130
+    publicaAnterior();
+    ASSERT_TRUE(cadastro().Importa()) << ::testing::PrintToString(mensagens());
+    EXPECT_GE(conexao().genId("GEN_PK_GERAL", 0), 500);
+    limpaMensagens();
+
+    cadastro().Inclui();
+    preencheFundo("C", "55.666.777/0001-88");
+    preencheParte(Parte::Custodiante, "CUSTÓDIA NOVA", "66.777.888/0001-99");
+    ASSERT_TRUE(cadastro().Salva().gravado) << ::testing::PrintToString(mensagens());
+    EXPECT_GT(conta("SELECT PK_TABFUNDOINVEST FROM TABFUNDOINVEST WHERE CNPJ = '55.666.777/0001-88'"), 500);
+    EXPECT_GT(conta("SELECT PK_TABFUNDOINVCUSTOD FROM TABFUNDOINVCUSTOD WHERE NOMECUSTODIANTE = 'CUSTÓDIA NOVA'"), 500);
+    EXPECT_EQ(conta("SELECT PK_TABFUNDOINVCUSTOD FROM TABFUNDOINVCUSTOD WHERE NOMECUSTODIANTE = 'CUSTÓDIA DA CÂMARA'"),
+              500)
+        << "the imported party keeps its key";
+}
+
 // A sequence already past the imported keys is not brought back.
 TEST_F(ImportacaoFundos, SequenciaDasChavesNuncaVolta)
 {

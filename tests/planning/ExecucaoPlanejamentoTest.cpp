@@ -228,6 +228,11 @@ TEST_P(VerificacoesDosItens, ParaComSuaMensagemENenhumItemDepois)
 }
 
 using C = ControlesPlanejamento::Controle;
+// GCC 12 at -O3 takes the cases' copied requests for uninitialised: a false positive of that compiler.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 INSTANTIATE_TEST_SUITE_P(
     Casos, VerificacoesDosItens,
     ::testing::Values(
@@ -252,6 +257,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoItem{"ItemSemTipoDePacoteNaoDizSucesso", {-1, 1, {0}}, true, {}, SemPacote, {C::TipoPacote}},
         CasoItem{"ReenvioSemPacoteEPpaSemPacote", {-1, -1, {4, 1, 3}}, true, {"4 I "}, SemPacote, {C::TipoPacote}}),
     [](const auto& info) { return std::string(info.param.nome); });
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 TEST_F(ExecucaoPlanejamentoTest, LinhaNoMemoDaExecucaoDizArquivosGeradosComErros)
 {

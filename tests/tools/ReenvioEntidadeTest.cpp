@@ -55,13 +55,40 @@ protected:
     {
         return pastaXml() / NomeArquivoReenvioEntidade(entidade, "2024", mes);
     }
+    // The element reached from `no` by a path of qualified names ("Numero/gen:Numero"). A missing one
+    // (or a null `no`) fails the test and gives null, which the readers below take for nothing: a
+    // wrong document fails its test instead of ending the test program.
+    static xmlNode* elemento(xmlNode* no, const std::string& trajeto)
+    {
+        for (std::size_t inicio = 0; no != nullptr;) {
+            const auto barra = trajeto.find('/', inicio);
+            no = LeituraXml::filho(no, trajeto.substr(inicio, barra == std::string::npos ? barra : barra - inicio));
+            if (barra == std::string::npos) break;
+            inicio = barra + 1;
+        }
+        if (no == nullptr) ADD_FAILURE() << "elemento ausente: " << trajeto;
+        return no;
+    }
+    static std::string textoEm(xmlNode* no, const std::string& trajeto)
+    {
+        const xmlNode* e = elemento(no, trajeto);
+        return e ? LeituraXml::texto(e) : std::string();
+    }
+    static std::vector<xmlNode*> filhosEm(xmlNode* no, const std::string& trajeto)
+    {
+        const xmlNode* e = elemento(no, trajeto);
+        return e ? LeituraXml::filhos(e) : std::vector<xmlNode*>();
+    }
+    static std::vector<std::string> nomesEm(xmlNode* no, const std::string& trajeto)
+    {
+        const xmlNode* e = elemento(no, trajeto);
+        return e ? LeituraXml::nomesDosFilhos(e) : std::vector<std::string>();
+    }
     // The records of ListaCadastros of the written file, each as its element and its children's names.
     std::vector<std::string> registros(const LeituraXml& xml)
     {
         std::vector<std::string> r;
-        xmlNode* lista = xml.caminho("ListaCadastros");
-        if (!lista) return r;
-        for (xmlNode* item : LeituraXml::filhos(lista)) {
+        for (xmlNode* item : filhosEm(xml.raiz(), "ListaCadastros")) {
             std::string t = LeituraXml::nome(item) + ":";
             for (const std::string& filho : LeituraXml::nomesDosFilhos(item)) t += " " + filho;
             r.push_back(t);
@@ -119,7 +146,7 @@ TEST_F(ReenvioEntidadeTest, EscreveSoOsRegistrosMarcadosDaEntidadeNoMesNaOrdemDa
     EXPECT_NE(conteudo.find("xmlns:aux=\"http://www.tce.sp.gov.br/audesp/xml/auxiliar\""), std::string::npos);
     EXPECT_NE(conteudo.find("cadastroscontabeis ../cadcontabeis/AUDESP_CADASTROSCONTABEIS_2024_A.XSD\""),
               std::string::npos);
-    EXPECT_EQ(LeituraXml::nomesDosFilhos(xml.caminho("Descritor")),
+    EXPECT_EQ(nomesEm(xml.raiz(), "Descritor"),
               (std::vector<std::string>{"gen:AnoExercicio", "gen:TipoDocumento", "gen:Entidade", "gen:Municipio",
                                         "gen:DataCriacaoXML"}));
     EXPECT_EQ(LeituraXml::texto(xml.caminho("Descritor/gen:TipoDocumento")), "CADASTROS-CONTABEIS");
@@ -137,24 +164,22 @@ TEST_F(ReenvioEntidadeTest, EscreveSoOsRegistrosMarcadosDaEntidadeNoMesNaOrdemDa
                   "OperacaoCadastro",
                   "TermosAditivosContrato: NumeroTermo AnoEmissao NumeroContrato DescricaoAlteracao DataAssinatura "
                   "OperacaoCadastro"}));
-    xmlNode* lista = xml.caminho("ListaCadastros");
-    const auto itens = LeituraXml::filhos(lista);
+    const auto itens = filhosEm(xml.raiz(), "ListaCadastros");
     ASSERT_EQ(itens.size(), 5u);
     EXPECT_EQ(LeituraXml::texto(LeituraXml::filho(itens[0], "CodigoAplicacaoFixoFUNDEB")), "220");
     EXPECT_EQ(LeituraXml::texto(LeituraXml::filho(itens[0], "CodigoAplicacaoVariavelFUNDEB")), "12");
     EXPECT_EQ(LeituraXml::texto(LeituraXml::filho(itens[1], "CodigoAplicacaoVariavel")), "0");
-    xmlNode* cpf = LeituraXml::filho(LeituraXml::filho(itens[2], "Identificacao"), "gen:CPF");
+    xmlNode* cpf = elemento(itens[2], "Identificacao/gen:CPF");
     ASSERT_NE(cpf, nullptr);
     EXPECT_EQ(LeituraXml::atributo(cpf, "Tipo"), "02");
     EXPECT_EQ(LeituraXml::texto(LeituraXml::filho(cpf, "gen:Numero")), "12345678909");
     xmlNode* convenio = itens[3];
-    EXPECT_EQ(LeituraXml::texto(LeituraXml::filho(LeituraXml::filho(convenio, "Numero"), "gen:Numero")), "123");
+    EXPECT_EQ(textoEm(convenio, "Numero/gen:Numero"), "123");
     EXPECT_EQ(LeituraXml::texto(LeituraXml::filho(convenio, "DataTermino")), "2025-12-31");
     EXPECT_EQ(LeituraXml::texto(LeituraXml::filho(convenio, "OperacaoCadastro")), "ALTERACAO");
-    EXPECT_NE(LeituraXml::filho(LeituraXml::filho(convenio, "IdentificacaoFavorecido"), "gen:CNPJ"), nullptr);
+    EXPECT_NE(elemento(convenio, "IdentificacaoFavorecido/gen:CNPJ"), nullptr);
     EXPECT_EQ(LeituraXml::atributo(LeituraXml::filho(convenio, "Legislacao"), "Tipo"), "3");
-    EXPECT_EQ(LeituraXml::texto(LeituraXml::filho(LeituraXml::filho(itens[4], "NumeroContrato"), "gen:Numero")),
-              "72023");
+    EXPECT_EQ(textoEm(itens[4], "NumeroContrato/gen:Numero"), "72023");
     EXPECT_EQ(linhasDaTela(), "Descritor=1/1 CodigoAplicacao=2/1 DomicilioBancario=0/1 CredorFornecedorDevedor=1/1 "
                               "InscricaoGenerica=0/1 HistoricoEmpenho=0/1 ConvenioInicial=1/1 ContratoInicial=0/1 "
                               "TermosAditivosConvenio=0/1 TermosAditivosContrato=1/1 ");
@@ -255,20 +280,10 @@ TEST_F(ReenvioEntidadeTest, RegrasDosElementosDeCadaTipo)
         tela.dialogos.clear();
         executa(3);
         const LeituraXml xml(DocumentoGravado(arquivo()));
-        ASSERT_NE(xml.caminho("ListaCadastros"), nullptr);
-        const auto itens = LeituraXml::filhos(xml.caminho("ListaCadastros"));
+        const auto itens = filhosEm(xml.raiz(), "ListaCadastros");
         ASSERT_EQ(itens.size(), 1u);
         EXPECT_EQ(LeituraXml::nomesDosFilhos(itens[0]), caso.filhos);
-        xmlNode* no = itens[0];
-        std::string trajeto = caso.caminho;
-        for (std::size_t inicio = 0; no && inicio <= trajeto.size();) {
-            const auto barra = trajeto.find('/', inicio);
-            no = LeituraXml::filho(no, trajeto.substr(inicio, barra == std::string::npos ? barra : barra - inicio));
-            if (barra == std::string::npos) break;
-            inicio = barra + 1;
-        }
-        ASSERT_NE(no, nullptr);
-        EXPECT_EQ(LeituraXml::texto(no), caso.valor);
+        EXPECT_EQ(textoEm(itens[0], caso.caminho), caso.valor);
         conexao().execute(std::string("DELETE FROM ") + caso.tabela);
     }
 }
@@ -303,7 +318,7 @@ TEST_F(ReenvioEntidadeTest, EntidadeForaDaListaDeEntidadesLevaSeuCodigoDoTribuna
     const LeituraXml xml(DocumentoGravado(arquivo("Abril", "008")));
     ASSERT_NE(xml.raiz(), nullptr);
     EXPECT_EQ(LeituraXml::texto(xml.caminho("Descritor/gen:Entidade")), "7008");
-    EXPECT_EQ(LeituraXml::filhos(xml.caminho("ListaCadastros")).size(), 1u) << "the file is named as typed";
+    EXPECT_EQ(filhosEm(xml.raiz(), "ListaCadastros").size(), 1u) << "the file is named as typed";
 }
 
 TEST_F(ReenvioEntidadeTest, EntidadeSemCodigoDoTribunalEhRecusadaAntesDeComecarOArquivo)

@@ -42,12 +42,20 @@ DescritorContaCorrente descritorDaForma(bool vinculo)
             obrigatorias.end(),
             {{"VINGRUPO", "", "**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio"},
              {"VINCODIGO", "", "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio"}});
+        // GCC 12 at -O3 sees this list's copy run past its array: a false positive of that compiler.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
     obrigatorias.insert(
         obrigatorias.end(),
         {{"GRUPO_DES", "CONDIA_TCE.GRUPO_DES", "**Campo Grupo da Despesa (GRUPO_DES) não pode ser vazio"},
          {"MES", "CONDIA_TCE.MES", "**Campo Mês de Referência (MES) não pode ser vazio"},
          ObrigatoriaConta,
          ObrigatoriaUG});
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
     std::vector<Conversao> conversoes{
         {"GRUPO_DES", "GRUPODESPESA", Regra::Inteiro,
          "(12)CRONOGRAMADESEMBOLSOMENSAL - ERRO: CAMPO \"GRUPO_DES\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!", true},
