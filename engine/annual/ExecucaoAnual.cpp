@@ -103,9 +103,7 @@ std::vector<DocumentoGerado> ExecucaoAnual::executa(PonteTela& ponte)
     } catch (const std::exception& e) {
         // An error outside a document's guard (a lost connection during the run's checks or a
         // document's own check before it starts): told as a document's error, without a row of its own.
-        const std::string texto = MensagemDoErro(e);
-        ponte.adicionaLinhaMemo("ERRO: " + texto);
-        ponte.mensagem(texto, "Atenção", TipoDialogo::mtWarning);
+        ponte.avisaErro(MensagemDoErro(e));
     }
     execucao.julga(feitos_);
     return feitos_;

@@ -140,9 +140,7 @@ std::vector<DocumentoGerado> ExecucaoMensal::executa()
         // lost once the documents began (a dropped connection) ends the run as a failed run ends,
         // judged on what was done.
         if (!emDocumentos_ || bancoResponde(dm_.Conexao())) throw;
-        const std::string texto = MensagemDoErro(e);
-        ponte.adicionaLinhaMemo("ERRO: " + texto);
-        ponte.mensagem(texto, "Atenção", TipoDialogo::mtWarning);
+        ponte.avisaErro(MensagemDoErro(e));
         feitos_.push_back({nullptr, false, ponte.retiraArquivosGravados(), false, ponte.retiraNaoGerados()});
         execucao.julga(feitos_);
         return feitos_;

@@ -14,8 +14,7 @@ namespace audesp {
 void RelataErro(PonteTela& ponte, const std::string& texto)
 {
     ponte.alteraStatus(StatusArquivo::Erro);
-    ponte.adicionaLinhaMemo("ERRO: " + texto);
-    ponte.mensagem(texto, "Atenção", TipoDialogo::mtWarning);
+    ponte.avisaErro(texto);
 }
 
 std::optional<DocumentoRegistrado> SalvaRegistrando(PonteTela& ponte, const TXMLDocument& documento,

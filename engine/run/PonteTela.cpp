@@ -67,6 +67,14 @@ void PonteTela::adicionaLinhaMemo(const std::string& texto) { tela_->adicionaLin
 
 bool PonteTela::memoVazio() const { return tela_->textoMemo().empty(); }
 
+void PonteTela::avisaErro(const std::string& texto)
+{
+    const std::string linha = "ERRO: " + texto;
+    if (('\n' + tela_->textoMemo() + '\n').find('\n' + linha + '\n') != std::string::npos) return;
+    adicionaLinhaMemo(linha);
+    mensagem(texto, "Atenção", TipoDialogo::mtWarning);
+}
+
 void PonteTela::mostraPagina(int indice) { tela_->mostraPagina(indice); }
 
 void PonteTela::limpa()
@@ -102,10 +110,8 @@ void PonteTela::abreConsulta(const std::string& no, db::TClientDataSet& consulta
         insere(no);
         alteraStatus(StatusArquivo::EmAndamento);
     } catch (const std::exception& e) {
-        const std::string texto = MensagemDoErro(e);
         alteraStatus(StatusArquivo::Erro);
-        adicionaLinhaMemo("ERRO: " + texto);
-        mensagem(texto, "Atenção", TipoDialogo::mtWarning);
+        avisaErro(MensagemDoErro(e));
     }
 }
 

@@ -55,6 +55,10 @@ public:
 
     void adicionaLinhaMemo(const std::string& texto);
     bool memoVazio() const;
+    // The memo line "ERRO: " + `texto` and a warning box "Atenção" with `texto`, unless the memo holds
+    // that line already: one cause is told once in a run (a lost connection meets every document
+    // after it, and the run's end).
+    void avisaErro(const std::string& texto);
     void mostraPagina(int indice);
     // Clears the error memo and removes every row of the file list.
     void limpa();

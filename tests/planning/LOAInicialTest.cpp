@@ -312,16 +312,16 @@ TEST_F(LOAInicialTest, ColunaDoAnoForaDoPlanoParaAntesDoPrimeiroProgramaSemArqui
         else
             lei(1, "PPA", "NV", "3100", Date(2017, 11, 30), Date(2018, 1, 1), 2018);
         tela.dialogos.clear();
+        tela.limpaMemo();  // each case a run of its own, as the window clears the memo at a run's start
         PonteTela ponte(tela);
         ContextoExecucao contexto;
         contexto.exercicio = 2024;
         contexto.entidadeAudesp = 6291;
         contexto.municipio = "6291";
         contexto.pastaSaida = pastaXml().string() + "/";
-        const std::size_t antes = tela.memo().size();
         GeradorLOA(inicial(), PacotePlanejamento::Inicial).gera(contexto, ponte);
         EXPECT_FALSE(gerou()) << caso;
-        ASSERT_EQ(tela.memo().size(), antes + 1) << caso;
+        ASSERT_EQ(tela.memo().size(), 1u) << caso;
         EXPECT_EQ(tela.memo().back().rfind("ERRO: O exercício da LDO não corresponde a nenhum ano do PPA!", 0), 0u)
             << caso;
     }

@@ -2,6 +2,7 @@
 
 #include "monthly/previdencia/PrevidenciaTeste.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -37,12 +38,11 @@ protected:
     {
         for (const std::string& linha : tela.memo()) EXPECT_FALSE(emIngles(linha)) << linha;
         for (const std::string& texto : dialogos()) EXPECT_FALSE(emIngles(texto)) << texto;
-        EXPECT_NE(std::find(tela.memo().begin(), tela.memo().end(), std::string("ERRO: ") + ConexaoPerdida),
-                  tela.memo().end())
-            << ::testing::PrintToString(tela.memo());
+        EXPECT_EQ(std::count(tela.memo().begin(), tela.memo().end(), std::string("ERRO: ") + ConexaoPerdida), 1)
+            << "told once: " << ::testing::PrintToString(tela.memo());
         const auto textos = dialogos();
-        EXPECT_NE(std::find(textos.begin(), textos.end(), ConexaoPerdida), textos.end())
-            << ::testing::PrintToString(textos);
+        EXPECT_EQ(std::count(textos.begin(), textos.end(), ConexaoPerdida), 1)
+            << "one box: " << ::testing::PrintToString(textos);
         EXPECT_TRUE(tela.botaoGerarVisivel);
         EXPECT_FALSE(tela.cronometroAtivo);
         EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0) << "nothing booked";
