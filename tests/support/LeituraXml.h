@@ -28,8 +28,11 @@ public:
 
     xmlNode* raiz() const { return doc_ ? xmlDocGetRootElement(doc_.get()) : nullptr; }
 
+    // The name, namespace and children of an element the document lacks (null) fail the test that
+    // asked and answer empty, so a wrong document fails its tests instead of ending the test program.
     static std::string nome(const xmlNode* no)
     {
+        if (!presente(no)) return {};
         std::string n;
         if (no->ns != nullptr && no->ns->prefix != nullptr)
             n = std::string(reinterpret_cast<const char*>(no->ns->prefix)) + ":";
@@ -37,11 +40,13 @@ public:
     }
     static std::string namespaceDe(const xmlNode* no)
     {
+        if (!presente(no)) return {};
         return no->ns == nullptr ? std::string() : reinterpret_cast<const char*>(no->ns->href);
     }
     static std::vector<xmlNode*> filhos(const xmlNode* no)
     {
         std::vector<xmlNode*> lista;
+        if (!presente(no)) return lista;
         for (xmlNode* f = no->children; f != nullptr; f = f->next)
             if (f->type == XML_ELEMENT_NODE) lista.push_back(f);
         return lista;
@@ -73,6 +78,7 @@ public:
         }
         return atual;
     }
+    // Empty for no element (an absent child reads as an empty text).
     static std::string texto(const xmlNode* no)
     {
         const XmlCharPtr conteudo(xmlNodeGetContent(no));
@@ -95,6 +101,12 @@ public:
     }
 
 private:
+    static bool presente(const xmlNode* no)
+    {
+        if (no == nullptr) ADD_FAILURE() << "elemento ausente do documento";
+        return no != nullptr;
+    }
+
     XmlDocPtr doc_;
 };
 
