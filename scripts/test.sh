@@ -75,9 +75,25 @@ devolve_modos() {
 trap '"$fb_init" stop >/dev/null 2>&1 || true; devolve_modos' EXIT
 # A wrong password is a refused login on a server before the path is looked at: the test of the
 # embedded engine's text for a wrong path does not apply there.
-AUDESP_TEST_SERVIDOR=localhost ISC_USER="$ISC_USER" ISC_PASSWORD="$ISC_PASSWORD" LC_ALL=C \
-  ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600 \
-  -E '^ConnectionOpen\.WrongPathCarriesTheServerTextAndHidesThePassword$'
+no_servidor() {
+  AUDESP_TEST_SERVIDOR=localhost ISC_USER="$ISC_USER" ISC_PASSWORD="$ISC_PASSWORD" LC_ALL=C \
+    ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600 \
+    -E '^ConnectionOpen\.WrongPathCarriesTheServerTextAndHidesThePassword$' "$@"
+}
+# Firebird 3's server process itself has been seen, rarely, to end with a segmentation fault under
+# this many parallel clients; its guardian (fbguard) starts it again, and the tests whose
+# connections it took fail on "Error reading data from the connection". Only then, and once, the
+# tests that failed run again on the restarted server; any other failure fails the run.
+servidor_pid() { pgrep -x firebird | head -n 1 || true; }
+pid_antes=$(servidor_pid)
+if ! no_servidor; then
+  pid_depois=$(servidor_pid)
+  if [ -z "$pid_antes" ] || [ "$pid_antes" = "$pid_depois" ]; then
+    exit 1
+  fi
+  echo "== O processo do servidor Firebird terminou durante a passagem (pid $pid_antes, agora $pid_depois): os testes que falharam rodam outra vez ==" >&2
+  no_servidor --rerun-failed
+fi
 "$fb_init" stop >/dev/null 2>&1 || true
 devolve_modos
 trap - EXIT
