@@ -21,6 +21,7 @@
 #include "desktop/app/TDMImg.h"
 #include "desktop/app/TFrmPrincipalAudesp.h"
 #include "desktop/app/Tfrmpath.h"
+#include "desktop/common/AppException.h"
 #include "desktop/monthly/Tfrmmensais.h"
 #include "desktop/planning/Tfrminicial.h"
 #include "desktop/procurement/TFrmLicitacao.h"
@@ -40,21 +41,13 @@
 
 namespace {
 
-using audesp::Botoes;
 using audesp::TipoDialogo;
 
 const char* const SiteTcePadrao = "https://www.tce.sp.gov.br/audesp";
 
 void avisa(const audesp::ErroDescrito& erro, TipoDialogo tipo = TipoDialogo::mtError)
 {
-    try {
-        if (erro.detalhe.empty())
-            audesp::MostraMensagem(erro.texto, tipo, Botoes::OK());
-        else
-            audesp::MostraMensagemComDetalhe(erro.texto, erro.detalhe, tipo);
-    } catch (...) {
-        std::fprintf(stderr, "%s\n", erro.texto.c_str());
-    }
+    MostraErroDescrito(erro, tipo);
 }
 
 void avisa(const std::string& texto, TipoDialogo tipo = TipoDialogo::mtError)

@@ -7,20 +7,22 @@
 #include "services/TrataErro.h"
 #include "settings/Dialogos.h"
 
-namespace {
-
-// A known error in its Portuguese sentence with the technical text as detail, any other as it is.
-void mostraErro(const audesp::ErroDescrito& erro)
+void MostraErroDescrito(const audesp::ErroDescrito& erro, audesp::TipoDialogo tipo)
 {
     try {
         if (!erro.detalhe.empty())
-            audesp::MostraMensagemComDetalhe(erro.texto, erro.detalhe, audesp::TipoDialogo::mtError);
+            audesp::MostraMensagemComDetalhe(erro.texto, erro.detalhe, tipo);
         else
-            audesp::MostraMensagem(erro.texto, audesp::TipoDialogo::mtError, audesp::Botoes::OK());
+            audesp::MostraMensagem(erro.texto, tipo, audesp::Botoes::OK());
     } catch (...) {
         std::fprintf(stderr, "%s\n", erro.texto.c_str());  // no dialogs: the text is not lost
     }
 }
+
+namespace {
+
+// A known error in its Portuguese sentence with the technical text as detail, any other as it is.
+void mostraErro(const audesp::ErroDescrito& erro) { MostraErroDescrito(erro, audesp::TipoDialogo::mtError); }
 
 }  // namespace
 

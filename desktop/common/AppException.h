@@ -5,6 +5,15 @@
 #include <string>
 #include <utility>
 
+namespace audesp {
+struct ErroDescrito;
+enum class TipoDialogo;
+}  // namespace audesp
+
+// A described error (DescreveErro) through the session's dialogs: its text, with its detail under
+// "Mostrar detalhes" when it has one. Never throws: without dialogs the text goes to stderr.
+void MostraErroDescrito(const audesp::ErroDescrito& erro, audesp::TipoDialogo tipo);
+
 // Shows the exception through the session's dialogs, after the context line when one is given: an
 // error the translator knows (database, files, the Excel library) in its Portuguese text with the
 // technical text as the dialog's detail, any other error with its message; the silent abort shows

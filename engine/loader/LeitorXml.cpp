@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -47,13 +46,12 @@ void anotaErro(void* dados, xmlErrorPtr erro) noexcept
 // What libxml2 prints through its generic channel instead of a structured error.
 void anotaErroGenerico(void* dados, const char* formato, ...) noexcept
 {
-    char texto[512];
     va_list argumentos;
     va_start(argumentos, formato);
-    std::vsnprintf(texto, sizeof texto, formato, argumentos);
+    const TextoDoErroGenerico generico(formato, argumentos);
     va_end(argumentos);
     try {
-        anota(*static_cast<LeitorXml::Erro*>(dados), 0, 0, Trim(texto));
+        anota(*static_cast<LeitorXml::Erro*>(dados), 0, 0, Trim(generico.texto));
     } catch (...) {
         static_cast<LeitorXml::Erro*>(dados)->houve = true;
     }

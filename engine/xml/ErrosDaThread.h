@@ -2,7 +2,20 @@
 
 #include <libxml/xmlerror.h>
 
+#include <cstdarg>
+#include <cstdio>
+
 namespace audesp {
+
+// The text a generic error handler of libxml2 is given (a printf format and its arguments), at most
+// 511 bytes of it, for the caller to take before its va_end.
+struct TextoDoErroGenerico {
+    TextoDoErroGenerico(const char* formato, va_list argumentos) noexcept
+    {
+        std::vsnprintf(texto, sizeof texto, formato, argumentos);
+    }
+    char texto[512];
+};
 
 // What libxml2 reports on this thread without a handler of its own goes to the given ones while the
 // guard lives, never to stderr: its errors to `erro` (the parser of a file a schema names has none;

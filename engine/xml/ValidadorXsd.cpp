@@ -12,7 +12,6 @@
 
 #include <cerrno>
 #include <cstdarg>
-#include <cstdio>
 #include <exception>
 #include <fstream>
 #include <optional>
@@ -107,13 +106,12 @@ void anotaTextoDeCompilacao(void* dados, const char* formato, ...) noexcept
 {
     auto* compilacao = static_cast<CompilacaoComErros*>(dados);
     if (compilacao->falha || compilacao->texto.find('\n') != std::string::npos) return;
-    char texto[512];
     va_list argumentos;
     va_start(argumentos, formato);
-    std::vsnprintf(texto, sizeof texto, formato, argumentos);
+    const TextoDoErroGenerico generico(formato, argumentos);
     va_end(argumentos);
     try {
-        compilacao->texto += texto;
+        compilacao->texto += generico.texto;
     } catch (...) {
         compilacao->falha = std::current_exception();
     }
